@@ -1,0 +1,6 @@
+#include "engine/core/Log.h"
+
+int main() {
+    eng::Log::Info("boot");
+    return 0;
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+#include <array>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace eng {
+
+// Identity of a handler: (object, member function) or an explicit token with no function part.
+struct HandlerKey {
+    const void* object = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> function{};
+
+    bool operator==(const HandlerKey& o) const {
+        return object == o.object && std::memcmp(function.data(), o.function.data(), function.size()) == 0;
+    }
+
+    template <typename F>
+    static HandlerKey Of(const void* object, F member) {
+        static_assert(sizeof(F) <= sizeof(function), "member function pointer too large");
+        HandlerKey key;
+        key.object = object;
+        std::memcpy(key.function.data(), &member, sizeof(F));
+        return key;
+    }
+    static HandlerKey Token(const void* token) {
+        HandlerKey key;
+        key.object = token;
+        return key;
+    }
+};
+
+void ReportHandlerException(const char* where, const std::exception* e);
+
+// The game's event: an ordered handler list.
+// - Add appends (the same handler added twice runs twice).
+// - Remove takes out the most recently added equal handler; removing an absent one does nothing.
+// - Raise with no handler does nothing; otherwise it runs the list as it stood when the raise began
+//   (handlers added during a raise first run at the next raise; removed ones still run in this one).
+// The list is shared and copied on write, so a raise allocates nothing.
+// An exception escaping a handler is logged as an error line and the raise goes on.
+template <typename... Args>
+class Event {
+public:
+    using Function = std::function<void(Args...)>;
+
+    template <typename C, typename M>
+        requires std::is_member_function_pointer_v<M>
+    void Add(C* object, M member) {
+        Push(HandlerKey::Of(object, member), [object, member](Args... args) { (object->*member)(args...); });
+    }
+    template <typename C, typename M>
+        requires std::is_member_function_pointer_v<M>
+    void Remove(C* object, M member) {
+        Erase(HandlerKey::Of(object, member));
+    }
+    // A handler identified by an explicit token (any address the caller owns).
+    void Add(const void* token, Function fn) { Push(HandlerKey::Token(token), std::move(fn)); }
+    void Remove(const void* token) { Erase(HandlerKey::Token(token)); }
+
+    void Raise(Args... args) const {
+        std::shared_ptr<const List> snapshot = _list;
+        if (!snapshot || snapshot->empty()) return;
+        for (const Entry& e : *snapshot) {
+            try {
+                e.fn(args...);
+            } catch (const std::exception& ex) {
+                ReportHandlerException("event handler", &ex);
+            } catch (...) {
+                ReportHandlerException("event handler", nullptr);
+            }
+        }
+    }
+
+    bool HasHandlers() const { return _list && !_list->empty(); }
+    int Count() const { return _list ? static_cast<int>(_list->size()) : 0; }
+    void Clear() { _list.reset(); }
+
+private:
+    struct Entry {
+        HandlerKey key;
+        Function fn;
+    };
+    using List = std::vector<Entry>;
+
+    List& Writable() {
+        if (!_list)
+            _list = std::make_shared<List>();
+        else if (_list.use_count() > 1)
+            _list = std::make_shared<List>(*_list);
+        return *_list;
+    }
+    void Push(const HandlerKey& key, Function fn) { Writable().push_back(Entry{key, std::move(fn)}); }
+    void Erase(const HandlerKey& key) {
+        if (!_list) return;
+        for (auto it = _list->rbegin(); it != _list->rend(); ++it) {
+            if (it->key == key) {
+                auto index = std::distance(_list->begin(), it.base()) - 1;
+                List& list = Writable();
+                list.erase(list.begin() + index);
+                return;
+            }
+        }
+    }
+
+    std::shared_ptr<List> _list;
+};
+
+}  // namespace eng
