@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/di/Lifecycle.h"
 
 #include <functional>
@@ -56,6 +57,13 @@ public:
     // Injects fields of an object the caller made (services use Inject(DiContainer&)).
     template <typename T>
     void InjectInto(T& object);
+
+    // Scene objects: injects every component of the tree, pre-order (inactive ones too).
+    void InjectGameObject(SceneObject* root);
+    // Copies a template with injection into every component before any of its callbacks run.
+    SceneObject* InstantiateTemplate(Template* t, Transform* parent = nullptr);
+    template <typename C>
+    C* Instantiate(Template* t, Transform* parent = nullptr);
 
     void Start();
     void End();
@@ -185,6 +193,12 @@ DiContainer::Binding<T>& DiContainer::BindNew(Args... args) {
 template <typename T>
 T* DiContainer::Resolve() {
     return static_cast<T*>(ResolveRaw(typeid(T), true, typeid(T).name()));
+}
+
+template <typename C>
+C* DiContainer::Instantiate(Template* t, Transform* parent) {
+    SceneObject* root = InstantiateTemplate(t, parent);
+    return root ? RootComponent<C>(root) : nullptr;
 }
 
 template <typename T>

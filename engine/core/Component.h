@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <cstdint>
+
+namespace eng {
+
+class SceneObject;
+class Transform;
+class DiContainer;
+class Routine;
+
+// A behaviour attached to a scene object. The engine calls the callbacks below in this order:
+//   OnCreate     once, when the object is first active in the hierarchy, after injection;
+//   OnEnable     after OnCreate and on every later activation (object active and component enabled);
+//   OnStart      once, in the start phase of the first frame in which it is active, before its
+//                first OnUpdate;
+//   OnFixedUpdate / OnUpdate / OnLateUpdate   every physics step / frame / after every frame;
+//   OnDisable    on every deactivation, and before destruction of an active component;
+//   OnDestroy    when destroyed, for every component whose OnCreate ran.
+// OnEnable and OnDisable run synchronously inside the call that changes activity, and only on a
+// real change. OnApplicationPause / OnApplicationQuit reach active components.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    SceneObject* gameObject() const { return _owner; }
+    Transform& transform() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+    // Active in the hierarchy and enabled.
+    bool isActiveAndEnabled() const;
+
+    // Field injection: override to receive collaborators from the scope.
+    virtual void Inject(DiContainer&) {}
+
+    // Starts a frame-stepped routine hosted on this component; it runs at once up to its first
+    // wait. It ends with the host's deactivation or destruction, or when stopped. Returns an id.
+    uint64_t StartRoutine(Routine routine);
+    void StopRoutine(uint64_t id);
+    void StopAllRoutines();
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+
+    SceneObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _created = false;    // OnCreate ran
+    bool _enabledRan = false; // OnEnable ran without a matching OnDisable
+    bool _started = false;
+    bool _startQueued = false;
+};
+
+}  // namespace eng

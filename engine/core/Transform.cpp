@@ -1,0 +1,181 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/SceneObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+glm::quat AxisAngleDeg(float deg, const glm::vec3& axis) { return glm::angleAxis(glm::radians(deg), axis); }
+
+glm::quat EulerToQuat(const glm::vec3& d) {
+    return AxisAngleDeg(d.y, {0, 1, 0}) * AxisAngleDeg(d.x, {1, 0, 0}) * AxisAngleDeg(d.z, {0, 0, 1});
+}
+
+float Wrap360(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a < 0.0f) a += 360.0f;
+    if (a >= 360.0f) a -= 360.0f;
+    return a;
+}
+
+// Inverse of EulerToQuat (R = Ry * Rx * Rz).
+glm::vec3 QuatToEuler(const glm::quat& q) {
+    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    // m[col][row]; with R = Ry Rx Rz: R[1][2] (row 2, col 1) = -sin(x)
+    float sx = -m[2][1];
+    sx = std::clamp(sx, -1.0f, 1.0f);
+    float x = std::asin(sx);
+    float y, z;
+    if (std::abs(sx) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Gimbal lock: fold z into y.
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+glm::quat LookRotationImpl(glm::vec3 forward, glm::vec3 up) {
+    if (glm::length(forward) < 1e-6f) return glm::quat(1, 0, 0, 0);
+    forward = glm::normalize(forward);
+    glm::vec3 right = glm::cross(up, forward);
+    if (glm::length(right) < 1e-6f) right = glm::cross(glm::vec3(0, 0, 1) == forward ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1), forward);
+    right = glm::normalize(right);
+    glm::vec3 newUp = glm::cross(forward, right);
+    glm::mat3 m(right, newUp, forward);
+    return glm::normalize(glm::quat_cast(m));
+}
+
+}  // namespace
+
+glm::vec3 Transform::position() const {
+    return _parent ? _parent->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& p) {
+    localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+}
+
+glm::quat Transform::rotation() const {
+    return _parent ? _parent->rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(const glm::quat& q) {
+    localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * q) : q;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    return _parent ? _parent->lossyScale() * localScale : localScale;
+}
+
+glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = EulerToQuat(degrees); }
+
+void Transform::SetForward(const glm::vec3& f) { SetRotation(LookRotationImpl(f, {0, 1, 0})); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    glm::vec3 local = localRotation * (localScale * p) + localPosition;
+    return _parent ? _parent->TransformPoint(local) : local;
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+    glm::vec3 inParent = _parent ? _parent->InverseTransformPoint(p) : p;
+    glm::vec3 v = glm::inverse(localRotation) * (inParent - localPosition);
+    auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {safeDiv(v.x, localScale.x), safeDiv(v.y, localScale.y), safeDiv(v.z, localScale.z)};
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                      glm::scale(glm::mat4(1.0f), localScale);
+    return _parent ? _parent->localToWorldMatrix() * local : local;
+}
+
+void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
+    glm::vec3 dir = worldPoint - position();
+    if (glm::length(dir) < 1e-6f) return;
+    SetRotation(LookRotationImpl(dir, worldUp));
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees) { localRotation = localRotation * EulerToQuat(eulerDegrees); }
+
+void Transform::DetachFromParent() {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    _parent = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == _parent) return;
+    if (newParent && (newParent == this || newParent->IsChildOf(this))) return;
+    glm::vec3 pos = position();
+    glm::quat rot = rotation();
+    glm::vec3 scale = lossyScale();
+    DetachFromParent();
+    if (newParent) {
+        _parent = newParent;
+        newParent->_children.push_back(this);
+        // A child lives in its parent's scene.
+        Scene* scene = newParent->gameObject()->scene();
+        _owner->Visit(true, [scene](const SceneObject* o) {
+            const_cast<SceneObject*>(o)->_scene = scene;
+            return true;
+        });
+    }
+    if (worldPositionStays) {
+        SetPosition(pos);
+        SetRotation(rot);
+        glm::vec3 parentScale = _parent ? _parent->lossyScale() : glm::vec3(1.0f);
+        auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+        localScale = {safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y),
+                      safeDiv(scale.z, parentScale.z)};
+    }
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->_parent) t = t->_parent;
+    return t;
+}
+
+Transform* Transform::Find(std::string_view childName) const {
+    for (Transform* c : _children)
+        if (c->_owner->name == childName) return c;
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->_parent)
+        if (t == other) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!_parent) return 0;
+    auto& s = _parent->_children;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    auto& s = _parent->_children;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+}  // namespace eng

@@ -1,0 +1,158 @@
+#include "support/EngineFixture.h"
+
+using Log = std::vector<std::string>;
+
+TEST_F(EngineTest, ActiveObjectRunsCreateEnableThenStartBeforeFirstUpdate) {
+    Log& out = events;
+    E().Boot("none");  // no scene registered: an error line, the engine still runs
+    auto* o = E().CreateObject("a");
+    o->AddComponent<Recorder>(&out, "a");
+    EXPECT_EQ(out, (Log{"a Create", "a Enable"}));
+    out.clear();
+    E().Step();
+    EXPECT_EQ(out, (Log{"a Start", "a Update", "a LateUpdate"}));
+}
+
+TEST_F(EngineTest, InactiveObjectWaitsForActivationAndNeverStartsIfDeactivatedFirst) {
+    Log& out = events;
+    auto* parent = E().CreateObject("p");
+    parent->SetActive(false);
+    auto* child = E().CreateObject("c", &parent->transform());
+    child->AddComponent<Recorder>(&out, "c");
+    EXPECT_TRUE(out.empty());
+    parent->SetActive(true);
+    parent->SetActive(false);
+    parent->SetActive(false);  // no real change: nothing
+    EXPECT_EQ(out, (Log{"c Create", "c Enable", "c Disable"}));
+    out.clear();
+    E().Step();
+    EXPECT_TRUE(out.empty());
+    E().Destroy(parent);
+    EXPECT_EQ(out, (Log{"c Destroy"}));
+}
+
+TEST_F(EngineTest, ChildWithOwnFlagOffStaysInactiveWhenParentActivates) {
+    Log& out = events;
+    auto* parent = E().CreateObject("p");
+    auto* child = E().CreateObject("c", &parent->transform());
+    child->SetActive(false);
+    child->AddComponent<Recorder>(&out, "c");
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+}
+
+TEST_F(EngineTest, DestroyReadsAsNoneAtOnceAndFreesAtEndOfFrame) {
+    Log& out = events;
+    auto* o = E().CreateObject("a");
+    auto* r = o->AddComponent<Recorder>(&out, "a");
+    eng::Ref<eng::SceneObject> ref(o);
+    eng::Ref<Recorder> cref(r);
+    int before = E().ObjectCount();
+    E().Destroy(o);
+    E().Destroy(o);  // idempotent
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(cref);
+    EXPECT_EQ(o->name, "a");  // memory still valid this frame
+    EXPECT_EQ(out, (Log{"a Create", "a Enable", "a Disable", "a Destroy"}));
+    E().Step();
+    EXPECT_EQ(E().ObjectCount(), before - 1);
+}
+
+TEST_F(EngineTest, DisablingAComponentRunsOnDisableOnlyOnRealChange) {
+    Log& out = events;
+    auto* o = E().CreateObject("a");
+    auto* r = o->AddComponent<Recorder>(&out, "a");
+    out.clear();
+    r->SetEnabled(false);
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+    EXPECT_EQ(out, (Log{"a Disable", "a Enable"}));
+}
+
+namespace {
+struct Frames : eng::Component {
+    Log* out;
+    explicit Frames(Log* o) : out(o) {}
+    void OnUpdate() override { out->push_back("Update"); }
+    void OnLateUpdate() override { out->push_back("LateUpdate"); }
+};
+eng::Routine Ticker(Log* out) {
+    for (;;) {
+        out->push_back("Routine");
+        co_await eng::WaitFrame{};
+    }
+}
+}  // namespace
+
+TEST_F(EngineTest, OneFrameRunsUpdateRoutinesTweensAnimationThenLateUpdate) {
+    Log& out = events;
+    auto* o = E().CreateObject("a");
+    auto* f = o->AddComponent<Frames>(&out);
+    E().AddFrameHook(eng::FramePhase::Tweens, [&] { out.push_back("Tweens"); });
+    E().AddFrameHook(eng::FramePhase::Animation, [&] { out.push_back("Animation"); });
+    E().AddFrameHook(eng::FramePhase::CameraBrain, [&] { out.push_back("Brain"); });
+    E().Step();
+    f->StartRoutine(Ticker(&out));
+    out.clear();
+    E().Step();
+    EXPECT_EQ(out, (Log{"Update", "Routine", "Tweens", "Animation", "LateUpdate", "Brain"}));
+}
+
+namespace {
+eng::Routine Waits(Log* out) {
+    out->push_back("start");
+    co_await eng::WaitFrame{};
+    out->push_back(fmt::format("frame {}", eng::GameTime().frameCount));
+    co_await eng::WaitSeconds{0.5f};
+    out->push_back(fmt::format("half {}", eng::GameTime().time));
+    co_await eng::WaitSecondsRealtime{0.25f};
+    out->push_back(fmt::format("real {}", eng::GameTime().unscaledTime));
+}
+}  // namespace
+
+TEST_F(EngineTest, RoutineRunsAtOnceThenWaitsFramesAndSeconds) {
+    Log& out = events;
+    E().time().frameStep = 0.125f;
+    auto* o = E().CreateObject("a");
+    auto* host = o->AddComponent<eng::Component>();
+    E().Step();  // frame 1
+    out.clear();
+    host->StartRoutine(Waits(&out));
+    EXPECT_EQ(out, (Log{"start"}));
+    E().RunFrames(1);  // frame 2
+    EXPECT_EQ(out.back(), "frame 2");
+    out.clear();
+    E().RunFrames(3);  // time 0.625 < 0.25 + 0.5
+    EXPECT_TRUE(std::none_of(out.begin(), out.end(), [](auto& s) { return s.rfind("half", 0) == 0; }));
+    E().RunFrames(1);  // time 0.75
+    EXPECT_NE(std::find(out.begin(), out.end(), "half 0.75"), out.end());
+    E().time().timeScale = 0.0f;  // realtime waits ignore the scale
+    E().RunFrames(2);
+    EXPECT_EQ(out.back(), "real 1");
+}
+
+TEST_F(EngineTest, RoutineEndsWithItsHostsDeactivation) {
+    Log& out = events;
+    auto* o = E().CreateObject("a");
+    auto* host = o->AddComponent<Frames>(&out);
+    host->StartRoutine(Ticker(&out));
+    o->SetActive(false);
+    o->SetActive(true);
+    out.clear();
+    E().RunFrames(2);
+    EXPECT_EQ(std::count(out.begin(), out.end(), "Routine"), 0);
+}
+
+TEST_F(EngineTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : eng::Component {
+        void OnUpdate() override { throw std::runtime_error("bad"); }
+    };
+    Log& out = events;
+    E().CreateObject("t")->AddComponent<Thrower>();
+    E().CreateObject("a")->AddComponent<Frames>(&out);
+    E().Step();
+    EXPECT_EQ(out, (Log{"Update", "LateUpdate"}));
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
+}
