@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Math.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,52 +10,6 @@
 
 namespace eng {
 
-namespace {
-
-glm::quat AxisAngleDeg(float deg, const glm::vec3& axis) { return glm::angleAxis(glm::radians(deg), axis); }
-
-glm::quat EulerToQuat(const glm::vec3& d) {
-    return AxisAngleDeg(d.y, {0, 1, 0}) * AxisAngleDeg(d.x, {1, 0, 0}) * AxisAngleDeg(d.z, {0, 0, 1});
-}
-
-float Wrap360(float a) {
-    a = std::fmod(a, 360.0f);
-    if (a < 0.0f) a += 360.0f;
-    if (a >= 360.0f) a -= 360.0f;
-    return a;
-}
-
-// Inverse of EulerToQuat (R = Ry * Rx * Rz).
-glm::vec3 QuatToEuler(const glm::quat& q) {
-    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    // m[col][row]; with R = Ry Rx Rz: R[1][2] (row 2, col 1) = -sin(x)
-    float sx = -m[2][1];
-    sx = std::clamp(sx, -1.0f, 1.0f);
-    float x = std::asin(sx);
-    float y, z;
-    if (std::abs(sx) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        // Gimbal lock: fold z into y.
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.0f;
-    }
-    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
-}
-
-glm::quat LookRotationImpl(glm::vec3 forward, glm::vec3 up) {
-    if (glm::length(forward) < 1e-6f) return glm::quat(1, 0, 0, 0);
-    forward = glm::normalize(forward);
-    glm::vec3 right = glm::cross(up, forward);
-    if (glm::length(right) < 1e-6f) right = glm::cross(glm::vec3(0, 0, 1) == forward ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1), forward);
-    right = glm::normalize(right);
-    glm::vec3 newUp = glm::cross(forward, right);
-    glm::mat3 m(right, newUp, forward);
-    return glm::normalize(glm::quat_cast(m));
-}
-
-}  // namespace
 
 glm::vec3 Transform::position() const {
     return _parent ? _parent->TransformPoint(localPosition) : localPosition;
@@ -76,12 +31,12 @@ glm::vec3 Transform::lossyScale() const {
     return _parent ? _parent->lossyScale() * localScale : localScale;
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = EulerToQuat(degrees); }
+glm::vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
+glm::vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = Euler(degrees); }
 
-void Transform::SetForward(const glm::vec3& f) { SetRotation(LookRotationImpl(f, {0, 1, 0})); }
+void Transform::SetForward(const glm::vec3& f) { SetRotation(LookRotation(f, {0, 1, 0})); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     glm::vec3 local = localRotation * (localScale * p) + localPosition;
@@ -104,10 +59,10 @@ glm::mat4 Transform::localToWorldMatrix() const {
 void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
     glm::vec3 dir = worldPoint - position();
     if (glm::length(dir) < 1e-6f) return;
-    SetRotation(LookRotationImpl(dir, worldUp));
+    SetRotation(LookRotation(dir, worldUp));
 }
 
-void Transform::Rotate(const glm::vec3& eulerDegrees) { localRotation = localRotation * EulerToQuat(eulerDegrees); }
+void Transform::Rotate(const glm::vec3& eulerDegrees) { localRotation = localRotation * Euler(eulerDegrees); }
 
 void Transform::DetachFromParent() {
     if (!_parent) return;
