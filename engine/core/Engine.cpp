@@ -138,6 +138,13 @@ void Engine::RemoveFrameHook(int token) {
                  _hooks.end());
 }
 
+bool Engine::InstallOnce(const void* key, const std::function<void(Engine&)>& install) {
+    if (std::find(_installed.begin(), _installed.end(), key) != _installed.end()) return false;
+    _installed.push_back(key);
+    install(*this);
+    return true;
+}
+
 void Engine::RunHooks(FramePhase phase) {
     for (std::size_t i = 0; i < _hooks.size(); ++i)
         if (_hooks[i].phase == phase) Guarded("frame hook", _hooks[i].fn);

@@ -120,6 +120,10 @@ public:
     int AddFrameHook(FramePhase phase, std::function<void()> fn);
     void RemoveFrameHook(int token);
 
+    // Runs install(*this) the first time a key is seen by this engine (modules install their
+    // frame hooks lazily this way). Returns true when it ran.
+    bool InstallOnce(const void* key, const std::function<void(Engine&)>& install);
+
     bool IsEditor() const { return false; }
     int ObjectCount() const { return static_cast<int>(_objects.size()); }
 
@@ -187,6 +191,7 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> _loads;
     std::unique_ptr<DiContainer> _projectContainer;
     std::unique_ptr<DiContainer> _sceneContainer;
+    std::vector<const void*> _installed;
     Engine* _previous = nullptr;
 };
 
