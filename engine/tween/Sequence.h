@@ -8,8 +8,10 @@ namespace eng {
 
 // A timeline of tweens and callbacks that plays as one tween. The tweens added to it leave the
 // manager's own list: the sequence drives them, in the order of their start times (ties in the
-// order added), and each reads its start value when its own turn comes. Build the timeline right
-// after creating the sequence; once the sequence has started, additions are refused.
+// order added), and each reads its start value when its own turn comes. A nested tween keeps its
+// ease, delay and loops (set them before adding it; endless loops play once) and follows the
+// sequence's clock. Build the timeline right after creating the sequence; once the sequence has
+// started, additions are refused.
 class Sequence final : public TweenSettings<Sequence> {
 public:
     Sequence() = default;

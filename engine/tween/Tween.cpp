@@ -9,8 +9,10 @@ namespace eng {
 
 const char* ToString(LoopType type) {
     switch (type) {
-        case LoopType::Restart: return "Restart";
-        case LoopType::Yoyo: return "Yoyo";
+        case LoopType::Restart:
+            return "Restart";
+        case LoopType::Yoyo:
+            return "Yoyo";
     }
     return "Restart";
 }

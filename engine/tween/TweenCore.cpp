@@ -223,7 +223,6 @@ void TweenCore::Call(const std::function<void()>& fn, const char* where) {
 void TweenCore::Release() {
     ++generation;
     inUse = false;
-    serial = 0;
     kind = Kind::Tween;
     duration = 0.0f;
     delay = 0.0f;

@@ -15,13 +15,14 @@ class TweenCore;
 
 // One step of a sequence's timeline: a nested tween or a callback, at a time of the sequence.
 struct SequenceEntry {
-    float start = 0.0f;                // seconds into one loop of the sequence
-    TweenCore* child = nullptr;        // none for a callback; owned by the manager's pool
+    float start = 0.0f;          // seconds into one loop of the sequence
+    TweenCore* child = nullptr;  // none for a callback; owned by the manager's pool
     std::function<void()> callback;
-    bool done = false;                 // finished (or fired) in the current loop
+    bool done = false;  // finished (or fired) in the current loop
 };
 
 // The state of one tween, sequence or delayed call, kept in the manager's pool and reused.
+// Internal to the tween module: the game holds Tween and Sequence handles.
 // A tween without a driver is a delayed call: it only waits and completes.
 class TweenCore {
 public:
@@ -43,7 +44,6 @@ public:
     uint32_t slot = 0;
     uint32_t generation = 0;
     bool inUse = false;
-    uint64_t serial = 0;  // creation order
 
     // Settings.
     Kind kind = Kind::Tween;
@@ -67,9 +67,9 @@ public:
 
     // Progress.
     float position = 0.0f;
-    int loop = 0;            // current loop of a sequence
-    float cursor = 0.0f;     // how far into the current loop a sequence's entries have been run
-    bool began = false;      // delay over, start value read
+    int loop = 0;         // current loop of a sequence
+    float cursor = 0.0f;  // how far into the current loop a sequence's entries have been run
+    bool began = false;   // delay over, start value read
     bool completed = false;
     bool killed = false;
     bool busy = false;             // inside Render: completion is deferred

@@ -37,9 +37,12 @@ private:
 
 class PunchDriver final : public TweenDriver {
 public:
-    PunchDriver(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 punch,
-                int swings, float elasticity)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _punch(punch), _swings(swings),
+    PunchDriver(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 punch, int swings,
+                float elasticity)
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _punch(punch),
+          _swings(swings),
           _elasticity(elasticity) {}
 
     void Begin() override { _start = _getter(); }
@@ -102,10 +105,9 @@ private:
 
 class PathDriver final : public TweenDriver {
 public:
-    PathDriver(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-               std::vector<glm::vec3> points, int resolution)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _points(std::move(points)),
-          _resolution(resolution) {
+    PathDriver(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, std::vector<glm::vec3> points,
+               int resolution)
+        : _getter(std::move(getter)), _setter(std::move(setter)), _points(std::move(points)), _resolution(resolution) {
         // Reserved here so that starting the tween, later, allocates nothing.
         _waypoints.reserve(_points.size() + 1);
         _lengths.reserve(_points.size() * static_cast<size_t>(_resolution) + 1);
@@ -186,8 +188,7 @@ std::unique_ptr<TweenDriver> MakeValueDriver(std::function<T()> getter, std::fun
     return std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), end);
 }
 
-template std::unique_ptr<TweenDriver> MakeValueDriver<float>(std::function<float()>, std::function<void(float)>,
-                                                             float);
+template std::unique_ptr<TweenDriver> MakeValueDriver<float>(std::function<float()>, std::function<void(float)>, float);
 template std::unique_ptr<TweenDriver> MakeValueDriver<glm::vec2>(std::function<glm::vec2()>,
                                                                  std::function<void(glm::vec2)>, glm::vec2);
 template std::unique_ptr<TweenDriver> MakeValueDriver<glm::vec3>(std::function<glm::vec3()>,

@@ -203,7 +203,6 @@ TweenCore& TweenManager::Allocate(bool sequence) {
     }
     TweenCore& core = *_pool[slot];
     core.inUse = true;
-    core.serial = _nextSerial++;
     core.kind = sequence ? TweenCore::Kind::Sequence : TweenCore::Kind::Tween;
     core.ease = _defaultEase;
     core.unscaled = _defaultUnscaled;

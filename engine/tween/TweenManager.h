@@ -55,8 +55,8 @@ public:
     // Moves at constant speed along a Catmull-Rom curve from the value read at the start through
     // every point, ending exactly at the last. `resolution` subdivisions (at least one) measure each
     // segment. Repeated consecutive points count once; eases that overshoot stop at the curve's ends.
-    Tween Path(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-               std::vector<glm::vec3> points, float duration, int resolution = 10);
+    Tween Path(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, std::vector<glm::vec3> points,
+               float duration, int resolution = 10);
     Sequence NewSequence();
     // Calls `fn` once after `seconds`.
     Tween DelayedCall(float seconds, std::function<void()> fn, bool unscaled = false);
@@ -105,7 +105,6 @@ private:
     std::vector<std::unique_ptr<detail::TweenCore>> _pool;  // addresses stay put while callbacks run
     std::vector<uint32_t> _free;
     std::vector<detail::TweenCore*> _order;  // top-level tweens in creation order
-    uint64_t _nextSerial = 1;
     int _lockDepth = 0;
     bool _updating = false;
     bool _needsCollect = false;

@@ -67,10 +67,9 @@ TEST_F(SequenceTest, OneLongStepKeepsTheTimelinesOrder) {
 
 TEST_F(SequenceTest, LastsAsLongAsItsLongestJoinedTween) {
     bool done = false;
-    m.NewSequence()
-        .Append(Linear(m, value, 1.0f, 0.5f))
-        .Join(Linear(m, other, 1.0f, 0.75f))
-        .OnComplete([&] { done = true; });
+    m.NewSequence().Append(Linear(m, value, 1.0f, 0.5f)).Join(Linear(m, other, 1.0f, 0.75f)).OnComplete([&] {
+        done = true;
+    });
     Step(0.5f);
     EXPECT_FALSE(done);
     Step(0.25f);
@@ -96,15 +95,16 @@ TEST_F(SequenceTest, RestartLoopsPutNestedTweensBackAtTheStartValuesOfTheFirstLo
 }
 
 TEST_F(SequenceTest, RestartRewindsSharedValuesToTheEarliestStart) {
-    // A pulse on one value: up, then back down, repeated twice.
+    // A pulse on one value after a rest: up, then back down, played twice.
     value = 1.0f;
     int completions = 0;
     m.NewSequence()
+        .AppendInterval(0.25f)
         .Append(Linear(m, value, 2.0f, 0.5f))
         .Append(Linear(m, value, 1.5f, 0.5f))
         .SetLoops(2)
         .OnComplete([&] { ++completions; });
-    const float expected[] = {1.5f, 2.0f, 1.75f, /* restart at 1 s */ 1.0f, 1.5f, 2.0f, 1.75f, 1.5f};
+    const float expected[] = {1.0f, 1.5f, 2.0f, 1.75f, /* restart at 1.25 s */ 1.0f, 1.0f, 1.5f, 2.0f, 1.75f, 1.5f};
     for (float e : expected) {
         Step();
         EXPECT_FLOAT_EQ(value, e);

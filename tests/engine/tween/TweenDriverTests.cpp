@@ -45,11 +45,14 @@ struct JumpCase {
 class TweenJump : public TweenShapeTest, public testing::WithParamInterface<JumpCase> {};
 
 TEST_P(TweenJump, HopsAboveTheLineAndEndsExactlyAtTheEndPoint) {
-    position = {0.1f, 0.2f, 0.3f};
-    const glm::vec3 end{1.7f, 0.3f, -2.9f};
-    eng::Tween jump = m.Jump(Get(position), Set(position), end, 1.5f, GetParam().jumps, 1.0f).SetEase(eng::Ease::Linear);
+    // Chosen so that start + (end - start) * 1 misses the end in float arithmetic.
+    const glm::vec3 start{1.7f, -2.9f, 1.7f};
+    const glm::vec3 end{0.3f, 0.1f, 7.1f};
+    position = start;
+    eng::Tween jump =
+        m.Jump(Get(position), Set(position), end, 1.5f, GetParam().jumps, 1.0f).SetEase(eng::Ease::Linear);
     m.Update(0.25f, 0.25f);
-    glm::vec3 line = glm::vec3{0.1f, 0.2f, 0.3f} + (end - glm::vec3{0.1f, 0.2f, 0.3f}) * 0.25f;
+    glm::vec3 line = start + (end - start) * 0.25f;
     EXPECT_NEAR(position.x, line.x, 1e-5f);
     EXPECT_NEAR(position.y - line.y, GetParam().quarterHeight, 1e-5f);
     Run(jump);
@@ -60,7 +63,8 @@ TEST_P(TweenJump, HopsAboveTheLineAndEndsExactlyAtTheEndPoint) {
 INSTANTIATE_TEST_SUITE_P(Hops, TweenJump, testing::Values(JumpCase{1, 1.125f}, JumpCase{2, 1.5f}));
 
 TEST_F(TweenShapeTest, JumpWithAnOddDurationStillEndsExactlyAtTheEndPoint) {
-    const glm::vec3 end{3.3f, 0.0f, 7.1f};
+    position = {1.7f, -2.9f, 1.7f};
+    const glm::vec3 end{0.3f, 0.1f, 7.1f};
     Run(m.Jump(Get(position), Set(position), end, 1.5f, 1, 0.4f + 0.137f).SetEase(eng::Ease::InSine));
     EXPECT_EQ(position, end);
 }
@@ -79,7 +83,8 @@ TEST_F(TweenShapeTest, PathPassesThroughEveryPointAndEndsAtTheLast) {
 TEST_F(TweenShapeTest, PathInFull3DComesCloseToEveryPointAlongTheWay) {
     position = {0.0f, 0.0f, 0.0f};
     const std::vector<glm::vec3> points{{1.0f, 2.0f, 3.0f}, {-2.0f, 1.0f, 5.0f}, {0.5f, -1.0f, 8.0f}};
-    std::vector<glm::vec3> trace = Run(m.Path(Get(position), Set(position), points, 2.0f, 10).SetEase(eng::Ease::Linear));
+    std::vector<glm::vec3> trace =
+        Run(m.Path(Get(position), Set(position), points, 2.0f, 10).SetEase(eng::Ease::Linear));
     for (const glm::vec3& p : points) {
         float nearest = std::numeric_limits<float>::max();
         for (const glm::vec3& q : trace) nearest = std::min(nearest, glm::distance(p, q));
@@ -91,9 +96,9 @@ TEST_F(TweenShapeTest, PathInFull3DComesCloseToEveryPointAlongTheWay) {
 TEST_F(TweenShapeTest, PathWhoseFirstPointIsTheStartNeverMovesBackwards) {
     // The icon flights pass their own position as the first point.
     position = {0.0f, 0.0f, 0.0f};
-    std::vector<glm::vec3> trace = Run(
-        m.Path(Get(position), Set(position), {{0.0f, 0.0f, 0.0f}, {2.0f, 3.0f, 0.0f}, {4.0f, 0.0f, 0.0f}}, 0.6f, 10)
-            .SetEase(eng::Ease::Linear));
+    std::vector<glm::vec3> trace =
+        Run(m.Path(Get(position), Set(position), {{0.0f, 0.0f, 0.0f}, {2.0f, 3.0f, 0.0f}, {4.0f, 0.0f, 0.0f}}, 0.6f, 10)
+                .SetEase(eng::Ease::Linear));
     float previousX = 0.0f;
     for (const glm::vec3& p : trace) {
         EXPECT_GE(p.x, previousX - 1e-5f);
@@ -112,10 +117,10 @@ class TweenPunch : public TweenShapeTest, public testing::WithParamInterface<Pun
 TEST_P(TweenPunch, ReachesThePunchAndReturnsToTheStart) {
     position = {1.0f, 1.0f, 1.0f};
     const glm::vec3 punch{0.5f, 0.5f, 0.5f};
-    std::vector<glm::vec3> trace = Run(
-        m.Punch(Get(position), Set(position), punch, 1.0f, GetParam().vibrato, GetParam().elasticity)
-            .SetEase(eng::Ease::Linear),
-        1.0f / 240.0f);
+    std::vector<glm::vec3> trace =
+        Run(m.Punch(Get(position), Set(position), punch, 1.0f, GetParam().vibrato, GetParam().elasticity)
+                .SetEase(eng::Ease::Linear),
+            1.0f / 240.0f);
     float highest = 0.0f, lowest = 2.0f;
     for (const glm::vec3& p : trace) {
         highest = std::max(highest, p.x);

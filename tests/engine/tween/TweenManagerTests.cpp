@@ -144,10 +144,9 @@ TEST_F(TweenManagerTest, KillAllFromAnOnUpdateSkipsThatTweensOwnCompletion) {
 
 TEST_F(TweenManagerTest, CompletingKillOfTheRunningTweenFinishesItOnce) {
     int tag = 0;
-    Linear(m, value, 1.0f, 1.0f)
-        .SetId(&tag)
-        .OnUpdate([&] { m.Kill(&tag, true); })
-        .OnComplete([&] { log.push_back("done"); });
+    Linear(m, value, 1.0f, 1.0f).SetId(&tag).OnUpdate([&] { m.Kill(&tag, true); }).OnComplete([&] {
+        log.push_back("done");
+    });
     Step();
     EXPECT_EQ(value, 1.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"done"}));
@@ -193,7 +192,8 @@ TEST_F(TweenManagerTest, FailedLivenessCheckKillsSilently) {
 TEST_F(TweenManagerTest, DelayedCallsFireOnceOnTheirClock) {
     int tag = 0;
     m.DelayedCall(0.5f, [&] { log.push_back("scaled"); });
-    m.DelayedCall(0.5f, [&] { log.push_back("unscaled"); }, true);
+    m.DelayedCall(
+        0.5f, [&] { log.push_back("unscaled"); }, true);
     m.DelayedCall(0.25f, [&] { log.push_back("killed"); }).SetId(&tag);
     m.Kill(&tag);
     m.Update(0.0f, 0.25f);
