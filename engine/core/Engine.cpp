@@ -2,6 +2,8 @@
 
 #include "engine/di/Contexts.h"
 #include "engine/di/DiContainer.h"
+#include "engine/platform/Sdk.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
@@ -91,6 +93,10 @@ std::vector<SceneObject*> Scene::GetRootGameObjects() const {
 Engine::Engine() {
     _previous = g_current;
     g_current = this;
+    _tweens = std::make_unique<TweenManager>();
+    SetCurrentTweenManager(_tweens.get());
+    AddFrameHook(FramePhase::Input, [] { Sdk::Instance().Tick(); });
+    AddFrameHook(FramePhase::Tweens, [this] { _tweens->Update(_time.deltaTime, _time.unscaledDeltaTime); });
 }
 
 Engine::~Engine() {
@@ -104,6 +110,8 @@ Engine::~Engine() {
     _objects.clear();
     _sceneContainer.reset();
     _projectContainer.reset();
+    _tweens->KillAll();
+    SetCurrentTweenManager(_previous ? _previous->_tweens.get() : nullptr);
     g_current = _previous;
 }
 

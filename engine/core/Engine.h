@@ -19,6 +19,7 @@
 namespace eng {
 
 class DiContainer;
+class TweenManager;
 
 // Where a module's per-frame work runs within one frame.
 enum class FramePhase {
@@ -73,6 +74,8 @@ public:
     void SendApplicationQuit();
 
     Time& time() { return _time; }
+    // This run's tweens (also eng::Tweens() while this engine is current).
+    TweenManager& tweens() { return *_tweens; }
 
     // Objects. A new object goes into the parent's scene, or the active scene.
     SceneObject* CreateObject(const std::string& name, Transform* parent = nullptr);
@@ -195,6 +198,7 @@ private:
     std::unique_ptr<DiContainer> _projectContainer;
     std::unique_ptr<DiContainer> _sceneContainer;
     std::vector<const void*> _installed;
+    std::unique_ptr<TweenManager> _tweens;
     Engine* _previous = nullptr;
     bool _isEditor = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Math.h"
 
@@ -77,6 +78,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     glm::vec3 pos = position();
     glm::quat rot = rotation();
     glm::vec3 scale = lossyScale();
+    const bool wasActive = _owner->activeInHierarchy();
     DetachFromParent();
     if (newParent) {
         _parent = newParent;
@@ -96,6 +98,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale = {safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y),
                       safeDiv(scale.z, parentScale.z)};
     }
+    // Moving under an inactive parent (or out of one) changes activity like SetActive does.
+    const bool nowActive = _owner->activeInHierarchy();
+    if (wasActive != nowActive && Engine::HasCurrent() && !_owner->IsDestroyed())
+        Engine::Current().OnActiveChanged(_owner, nowActive);
 }
 
 Transform* Transform::root() {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
 #include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +12,14 @@
 #include <string>
 #include <vector>
 
-// A fresh engine per test, with no content registered.
+// A fresh engine per test, with no content registered and the render globals at their defaults.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
         eng::Engine::ClearRegistrations();
         eng::Resources::Clear();
+        eng::Shader::ClearGlobals();
+        eng::RenderSettings::Reset();
         engine = std::make_unique<eng::Engine>();
     }
     ~EngineTest() override {

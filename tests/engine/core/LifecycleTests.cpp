@@ -156,3 +156,15 @@ TEST_F(EngineTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(out, (Log{"Update", "LateUpdate"}));
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
 }
+
+TEST_F(EngineTest, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
+    Log& out = events;
+    auto* hidden = E().CreateObject("hidden");
+    hidden->SetActive(false);
+    auto* o = E().CreateObject("a");
+    o->AddComponent<Recorder>(&out, "a");
+    out.clear();
+    o->transform().SetParent(&hidden->transform());
+    o->transform().SetParent(nullptr);
+    EXPECT_EQ(out, (Log{"a Disable", "a Enable"}));
+}

@@ -1,0 +1,59 @@
+#include "engine/tween/TweenManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+// Counts heap allocations, to show that stepping running tweens allocates nothing.
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Endless value tweens, a path and a looping sequence, as in a busy battle screen.
+void BM_TweenUpdate(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    eng::TweenManager manager;
+    manager.SetCapacity(count * 2 + 8, count + 8);
+    std::vector<glm::vec3> positions(static_cast<size_t>(count) * 3, glm::vec3(0.0f));
+    for (int i = 0; i < count; ++i) {
+        glm::vec3& a = positions[static_cast<size_t>(i) * 3];
+        glm::vec3& b = positions[static_cast<size_t>(i) * 3 + 1];
+        glm::vec3& c = positions[static_cast<size_t>(i) * 3 + 2];
+        manager.To<glm::vec3>([&a] { return a; }, [&a](glm::vec3 v) { a = v; }, glm::vec3(1.0f), 0.5f)
+            .SetLoops(-1, eng::LoopType::Yoyo);
+        manager.Path([&b] { return b; }, [&b](glm::vec3 v) { b = v; }, {{1.0f, 2.0f, 0.0f}, {2.0f, 0.0f, 1.0f}}, 0.75f)
+            .SetLoops(-1);
+        eng::Sequence s = manager.NewSequence();
+        s.Append(manager.Punch([&c] { return c; }, [&c](glm::vec3 v) { c = v; }, glm::vec3(0.5f), 0.25f, 1, 1.0f))
+            .AppendInterval(0.1f)
+            .AppendCallback([] {})
+            .SetLoops(-1);
+    }
+    const float dt = 1.0f / 60.0f;
+    manager.Update(dt, dt);  // first steps read the start values
+    long before = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        manager.Update(dt, dt);
+        ++frames;
+    }
+    state.counters["allocations_per_update"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    state.SetItemsProcessed(state.iterations() * count * 3);
+}
+BENCHMARK(BM_TweenUpdate)->Arg(10)->Arg(100)->Arg(500);
+
+}  // namespace

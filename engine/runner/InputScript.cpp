@@ -1,0 +1,73 @@
+#include "engine/runner/InputScript.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace eng {
+
+namespace {
+bool ReadNumber(std::istringstream& in, double& out) {
+    std::string token;
+    if (!(in >> token)) return false;
+    try {
+        std::size_t used = 0;
+        out = std::stod(token, &used);
+        return used == token.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text, std::string& error) {
+    std::vector<ScriptEvent> events;
+    std::istringstream lines(text);
+    std::string raw;
+    int lineNo = 0;
+    double last = 0.0;
+    auto fail = [&](const std::string& why) {
+        error = "script line " + std::to_string(lineNo) + ": " + why + ": \"" + raw + "\"";
+        return std::nullopt;
+    };
+    while (std::getline(lines, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::istringstream in(raw);
+        std::string first;
+        if (!(in >> first) || first[0] == '#') continue;
+        std::istringstream timeIn(first);
+        ScriptEvent e;
+        e.line = lineNo;
+        if (!ReadNumber(timeIn, e.time) || e.time < 0.0) return fail("bad time");
+        if (e.time < last) return fail("time goes backwards");
+        last = e.time;
+        std::string verb;
+        if (!(in >> verb)) return fail("missing event");
+        if (verb == "down" || verb == "move" || verb == "up") {
+            e.kind = verb == "down" ? ScriptEvent::Kind::Down
+                     : verb == "move" ? ScriptEvent::Kind::Move
+                                      : ScriptEvent::Kind::Up;
+            double x, y;
+            if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail("expected X Y");
+            e.x = static_cast<float>(x);
+            e.y = static_cast<float>(y);
+        } else if (verb == "key") {
+            e.kind = ScriptEvent::Kind::Key;
+            if (!(in >> e.key)) return fail("expected a key name");
+        } else if (verb == "background") {
+            e.kind = ScriptEvent::Kind::Background;
+        } else if (verb == "foreground") {
+            e.kind = ScriptEvent::Kind::Foreground;
+        } else if (verb == "quit") {
+            e.kind = ScriptEvent::Kind::Quit;
+        } else {
+            return fail("unknown event");
+        }
+        std::string extra;
+        if (in >> extra) return fail("unexpected text after the event");
+        events.push_back(e);
+    }
+    return events;
+}
+
+}  // namespace eng

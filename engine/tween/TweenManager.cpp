@@ -1,0 +1,282 @@
+#include "engine/tween/TweenManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+using detail::TweenCore;
+
+TweenManager::TweenManager() { SetCapacity(DEFAULT_TWEEN_CAPACITY, DEFAULT_SEQUENCE_CAPACITY); }
+
+TweenManager::~TweenManager() = default;
+
+template <TweenValue T>
+Tween TweenManager::To(std::function<std::type_identity_t<T>()> getter,
+                       std::function<void(std::type_identity_t<T>)> setter, T endValue, float duration) {
+    TweenCore& core = Allocate(false);
+    core.duration = std::max(duration, 0.0f);
+    core.driver = detail::MakeValueDriver<T>(std::move(getter), std::move(setter), endValue);
+    return MakeTween(core);
+}
+
+template Tween TweenManager::To<float>(std::function<float()>, std::function<void(float)>, float, float);
+template Tween TweenManager::To<glm::vec2>(std::function<glm::vec2()>, std::function<void(glm::vec2)>, glm::vec2,
+                                           float);
+template Tween TweenManager::To<glm::vec3>(std::function<glm::vec3()>, std::function<void(glm::vec3)>, glm::vec3,
+                                           float);
+template Tween TweenManager::To<glm::vec4>(std::function<glm::vec4()>, std::function<void(glm::vec4)>, glm::vec4,
+                                           float);
+template Tween TweenManager::To<glm::quat>(std::function<glm::quat()>, std::function<void(glm::quat)>, glm::quat,
+                                           float);
+
+Tween TweenManager::Punch(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 punch,
+                          float duration, int vibrato, float elasticity) {
+    TweenCore& core = Allocate(false);
+    core.duration = std::max(duration, 0.0f);
+    core.driver =
+        detail::MakePunchDriver(std::move(getter), std::move(setter), punch, core.duration, vibrato, elasticity);
+    return MakeTween(core);
+}
+
+Tween TweenManager::Jump(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 endValue,
+                         float power, int jumps, float duration) {
+    TweenCore& core = Allocate(false);
+    core.duration = std::max(duration, 0.0f);
+    core.driver = detail::MakeJumpDriver(std::move(getter), std::move(setter), endValue, power, jumps);
+    return MakeTween(core);
+}
+
+Tween TweenManager::Path(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+                         std::vector<glm::vec3> points, float duration, int resolution) {
+    TweenCore& core = Allocate(false);
+    core.duration = std::max(duration, 0.0f);
+    core.driver = detail::MakePathDriver(std::move(getter), std::move(setter), std::move(points), resolution);
+    return MakeTween(core);
+}
+
+Sequence TweenManager::NewSequence() {
+    TweenCore& core = Allocate(true);
+    return Sequence(this, core.slot, core.generation);
+}
+
+Tween TweenManager::DelayedCall(float seconds, std::function<void()> fn, bool unscaled) {
+    TweenCore& core = Allocate(false);
+    core.delay = std::max(seconds, 0.0f);
+    core.unscaled = unscaled;
+    core.onComplete = std::move(fn);
+    return MakeTween(core);
+}
+
+void TweenManager::Update(float scaledDt, float unscaledDt) {
+    if (_updating) {
+        Log::Error("TweenManager::Update called from inside a tween callback: ignored");
+        return;
+    }
+    _updating = true;
+    ++_lockDepth;
+    // Tweens created during this step are appended beyond `count` and first move at the next Update.
+    size_t count = _order.size();
+    for (size_t i = 0; i < count; ++i) {
+        TweenCore& core = *_order[i];
+        if (IsListed(core)) Advance(core, core.unscaled ? unscaledDt : scaledDt);
+    }
+    --_lockDepth;
+    _updating = false;
+    Collect();
+}
+
+void TweenManager::Advance(TweenCore& core, float dt) {
+    if (!core.TargetAlive()) {
+        core.killed = true;
+    } else {
+        core.Render(core.position + std::max(dt, 0.0f));
+        // Endless loops keep their clock small so that it never loses precision.
+        if (core.IsLive() && core.loops < 0 && core.duration > 0.0f) {
+            if (core.kind == TweenCore::Kind::Sequence) {
+                core.position -= static_cast<float>(core.loop) * core.duration;
+                core.loop = 0;
+            } else {
+                float cycle = 2.0f * core.duration;  // even, so that a yoyo keeps its direction
+                float local = core.position - core.delay;
+                if (local >= cycle) core.position -= cycle * std::floor(local / cycle);
+            }
+        }
+    }
+    if (!core.IsLive()) _needsCollect = true;
+}
+
+int TweenManager::Kill(const void* tagOrTarget, bool complete) {
+    if (!tagOrTarget) return 0;
+    int killed = 0;
+    ++_lockDepth;
+    size_t count = _order.size();
+    for (size_t i = 0; i < count; ++i) {
+        TweenCore& core = *_order[i];
+        if (!IsListed(core) || !Matches(core, tagOrTarget)) continue;
+        ++killed;
+        KillCore(core, complete);
+    }
+    --_lockDepth;
+    Collect();
+    return killed;
+}
+
+int TweenManager::KillAll(bool complete) {
+    int killed = 0;
+    ++_lockDepth;
+    size_t count = _order.size();
+    for (size_t i = 0; i < count; ++i) {
+        TweenCore& core = *_order[i];
+        if (!IsListed(core)) continue;
+        ++killed;
+        KillCore(core, complete);
+    }
+    --_lockDepth;
+    Collect();
+    return killed;
+}
+
+void TweenManager::KillOne(TweenCore& core, bool complete) {
+    ++_lockDepth;
+    KillCore(core, complete);
+    --_lockDepth;
+    Collect();
+}
+
+void TweenManager::KillCore(TweenCore& core, bool complete) {
+    if (!core.IsLive()) return;
+    _needsCollect = true;
+    if (complete && core.busy) {
+        // Its step is running further up the stack: it completes as soon as that step returns.
+        core.pendingComplete = true;
+        return;
+    }
+    if (complete && core.TargetAlive()) core.Finish();
+    core.killed = true;
+}
+
+bool TweenManager::IsTweening(const void* tagOrTarget) const { return CountByTag(tagOrTarget) > 0; }
+
+int TweenManager::CountByTag(const void* tagOrTarget) const {
+    if (!tagOrTarget) return 0;
+    return static_cast<int>(std::count_if(_order.begin(), _order.end(), [&](const TweenCore* core) {
+        return IsListed(*core) && Matches(*core, tagOrTarget);
+    }));
+}
+
+int TweenManager::ActiveCount() const {
+    return static_cast<int>(
+        std::count_if(_order.begin(), _order.end(), [&](const TweenCore* core) { return IsListed(*core); }));
+}
+
+void TweenManager::SetCapacity(int tweens, int sequences) {
+    _tweenCapacity = std::max(tweens, 0);
+    _sequenceCapacity = std::max(sequences, 0);
+    _warnedTweens = false;
+    _warnedSequences = false;
+    size_t total = static_cast<size_t>(_tweenCapacity) + static_cast<size_t>(_sequenceCapacity);
+    _pool.reserve(total);
+    _free.reserve(total);
+    _order.reserve(total);
+}
+
+TweenCore* TweenManager::Resolve(uint32_t slot, uint32_t generation) const {
+    if (slot >= _pool.size()) return nullptr;
+    TweenCore* core = _pool[slot].get();
+    return core->generation == generation && core->IsLive() ? core : nullptr;
+}
+
+TweenCore& TweenManager::Allocate(bool sequence) {
+    uint32_t slot;
+    if (!_free.empty()) {
+        slot = _free.back();
+        _free.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(_pool.size());
+        _pool.push_back(std::make_unique<TweenCore>());
+        _pool.back()->slot = slot;
+    }
+    TweenCore& core = *_pool[slot];
+    core.inUse = true;
+    core.kind = sequence ? TweenCore::Kind::Sequence : TweenCore::Kind::Tween;
+    core.ease = _defaultEase;
+    core.unscaled = _defaultUnscaled;
+    _order.push_back(&core);
+
+    if (sequence) {
+        if (++_liveSequences > _sequenceCapacity && !_warnedSequences) {
+            _warnedSequences = true;
+            LogWarning("More than {0} sequences are live: raise the sequence capacity with TweenManager::SetCapacity",
+                       _sequenceCapacity);
+        }
+    } else if (++_liveTweens > _tweenCapacity && !_warnedTweens) {
+        _warnedTweens = true;
+        LogWarning("More than {0} tweens are live: raise the tween capacity with TweenManager::SetCapacity",
+                   _tweenCapacity);
+    }
+    return core;
+}
+
+Tween TweenManager::MakeTween(TweenCore& core) { return Tween(this, core.slot, core.generation); }
+
+bool TweenManager::Adopt(TweenCore& sequence, TweenCore& child, const char* operation) {
+    if (child.parent) {
+        LogError("Sequence::{0} ignored: the tween is already in a sequence", operation);
+        return false;
+    }
+    if (child.began || child.position > 0.0f) {
+        LogError("Sequence::{0} ignored: the tween has already started", operation);
+        return false;
+    }
+    if (child.loops < 0) {
+        LogWarning("Sequence::{0}: a tween with endless loops plays one loop inside a sequence", operation);
+        child.loops = 1;
+    }
+    child.parent = &sequence;
+    _needsCollect = true;  // it leaves the top-level list
+    return true;
+}
+
+void TweenManager::ReleaseCore(TweenCore& core) {
+    for (detail::SequenceEntry& entry : core.entries)
+        if (entry.child) ReleaseCore(*entry.child);
+    if (core.kind == TweenCore::Kind::Sequence)
+        --_liveSequences;
+    else
+        --_liveTweens;
+    core.Release();
+    _free.push_back(core.slot);
+}
+
+void TweenManager::Collect() {
+    // Never while a step or a completing kill runs: the callbacks being run live in these cores.
+    if (_lockDepth > 0 || !_needsCollect) return;
+    _needsCollect = false;
+    for (TweenCore* core : _order)
+        if (core->inUse && !core->parent && !core->IsLive()) ReleaseCore(*core);
+    std::erase_if(_order, [](const TweenCore* core) { return !core->inUse || core->parent; });
+}
+
+bool TweenManager::Matches(const TweenCore& core, const void* tagOrTarget) const {
+    return core.id == tagOrTarget || core.target == tagOrTarget;
+}
+
+bool TweenManager::IsListed(const TweenCore& core) const { return core.IsLive() && !core.parent; }
+
+namespace {
+TweenManager* g_current = nullptr;
+}
+
+TweenManager& Tweens() {
+    static TweenManager processWide;
+    return g_current ? *g_current : processWide;
+}
+
+void SetCurrentTweenManager(TweenManager* manager) { g_current = manager; }
+
+}  // namespace eng

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenValue.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace eng {
+
+namespace detail {
+class TweenCore;
+}
+
+// Creates and advances the tweens, sequences and delayed calls of one run. Deterministic: time
+// moves only by Update.
+//
+// Frame rules:
+// - Update advances the live tweens in creation order, each by the scaled or unscaled step.
+// - A tween ending in a frame has its final value applied, then its on-complete run, in that frame.
+// - Tweens created during an Update (also inside its callbacks) take their first step at the next Update.
+// - Kill and KillAll are safe anywhere, inside tween callbacks too: a killed tween takes no further
+//   step and does not complete, unless the kill asks for completion.
+// - An exception escaping a getter, setter or callback is logged as an error line; a tween whose
+//   getter or setter threw is killed, the others go on.
+// - Only tweens, sequences and delayed calls made directly here are matched by Kill and the
+//   queries; tweens nested in a sequence belong to it.
+class TweenManager {
+public:
+    static constexpr int DEFAULT_TWEEN_CAPACITY = 200;
+    static constexpr int DEFAULT_SEQUENCE_CAPACITY = 50;
+
+    TweenManager();
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    // Tweens `getter`'s value to `endValue` over `duration` seconds through `setter`.
+    template <TweenValue T>
+    Tween To(std::function<std::type_identity_t<T>()> getter, std::function<void(std::type_identity_t<T>)> setter,
+             T endValue, float duration);
+    // Swings the value toward value + punch and back to where it started.
+    Tween Punch(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 punch,
+                float duration, int vibrato = 10, float elasticity = 1.0f);
+    // Moves to `endValue` in `jumps` hops (at least one) of `power` units up along +y; ends exactly at `endValue`.
+    Tween Jump(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 endValue,
+               float power, int jumps, float duration);
+    // Moves at constant speed along a Catmull-Rom curve from the value read at the start through
+    // every point, ending exactly at the last. `resolution` subdivisions (at least one) measure each
+    // segment. Repeated consecutive points count once; eases that overshoot stop at the curve's ends.
+    Tween Path(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, std::vector<glm::vec3> points,
+               float duration, int resolution = 10);
+    Sequence NewSequence();
+    // Calls `fn` once after `seconds`.
+    Tween DelayedCall(float seconds, std::function<void()> fn, bool unscaled = false);
+
+    void Update(float scaledDt, float unscaledDt);
+
+    // Kills the tweens whose id or target is `tagOrTarget` (none matches nothing); returns how many.
+    int Kill(const void* tagOrTarget, bool complete = false);
+    int KillAll(bool complete = false);
+
+    bool IsTweening(const void* tagOrTarget) const;
+    int CountByTag(const void* tagOrTarget) const;
+    // Live tweens, sequences and delayed calls; a sequence counts once.
+    int ActiveCount() const;
+
+    // The expected number of live tweens (nested ones included) and sequences. Storage is reserved
+    // for them; more still run, with one warning line per kind.
+    void SetCapacity(int tweens, int sequences);
+    int TweenCapacity() const { return _tweenCapacity; }
+    int SequenceCapacity() const { return _sequenceCapacity; }
+
+    // Applied to tweens created afterwards that set no ease or time mode of their own.
+    void SetDefaultEase(Ease ease) { _defaultEase = ease; }
+    Ease DefaultEase() const { return _defaultEase; }
+    void SetDefaultUnscaled(bool unscaled) { _defaultUnscaled = unscaled; }
+    bool DefaultUnscaled() const { return _defaultUnscaled; }
+
+private:
+    friend class TweenHandle;
+    friend class Sequence;
+
+    detail::TweenCore* Resolve(uint32_t slot, uint32_t generation) const;
+    detail::TweenCore& Allocate(bool sequence);
+    Tween MakeTween(detail::TweenCore& core);
+    // Takes `child` out of the manager's own list for `sequence`; false (with an error line) when it cannot.
+    bool Adopt(detail::TweenCore& sequence, detail::TweenCore& child, const char* operation);
+    void Advance(detail::TweenCore& core, float dt);
+    void KillCore(detail::TweenCore& core, bool complete);
+    void KillOne(detail::TweenCore& core, bool complete);
+    void ReleaseCore(detail::TweenCore& core);
+    // Frees killed and completed tweens once no step or kill is running.
+    void Collect();
+    bool Matches(const detail::TweenCore& core, const void* tagOrTarget) const;
+    bool IsListed(const detail::TweenCore& core) const;
+
+    std::vector<std::unique_ptr<detail::TweenCore>> _pool;  // addresses stay put while callbacks run
+    std::vector<uint32_t> _free;
+    std::vector<detail::TweenCore*> _order;  // top-level tweens in creation order
+    int _lockDepth = 0;
+    bool _updating = false;
+    bool _needsCollect = false;
+
+    int _tweenCapacity = DEFAULT_TWEEN_CAPACITY;
+    int _sequenceCapacity = DEFAULT_SEQUENCE_CAPACITY;
+    int _liveTweens = 0;
+    int _liveSequences = 0;
+    bool _warnedTweens = false;
+    bool _warnedSequences = false;
+
+    Ease _defaultEase = Ease::OutQuad;
+    bool _defaultUnscaled = false;
+};
+
+// The current manager: the one set with SetCurrentTweenManager, else a process-wide instance.
+TweenManager& Tweens();
+// Not owned; none restores the process-wide instance.
+void SetCurrentTweenManager(TweenManager* manager);
+
+}  // namespace eng
