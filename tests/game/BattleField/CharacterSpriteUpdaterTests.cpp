@@ -1,0 +1,89 @@
+#include "BattleField/CharacterSpriteUpdater.h"
+#include "engine/math/Math.h"
+#include "support/EngineFixture.h"
+
+#include <glm/gtc/epsilon.hpp>
+
+namespace {
+
+using Direction = CharacterSpriteUpdater::Direction;
+
+constexpr glm::vec3 BASE_SCALE{1.0f, 2.0f, 1.0f};
+
+bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+
+class CharacterSpriteUpdaterTest : public EngineTest {
+protected:
+    // A sprite following its parent bone's y axis with its own y axis.
+    CharacterSpriteUpdater* Make(const glm::quat& boneRotation, CharacterSpriteUpdater::Settings s = {}) {
+        bone = E().CreateObject("Bone");
+        bone->transform().SetRotation(boneRotation);
+        auto* sprite = E().CreateObject("Sprite", &bone->transform());
+        sprite->transform().localScale = BASE_SCALE;
+        return sprite->AddComponent<CharacterSpriteUpdater>(s);
+    }
+
+    eng::SceneObject* bone = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CharacterSpriteUpdaterTest, LaysTheSpriteAlongTheBonesOnScreenDirectionAndStretchesIt) {
+    struct Case {
+        glm::vec3 boneEuler;
+        glm::vec3 up;    // the sprite's world up afterwards
+        float stretch;   // its y scale over the base
+    };
+    // Bone up turned onto +x (in the screen plane), tilted 60 degrees toward the camera, and
+    // pointing straight at it.
+    for (Case c : {Case{{0, 0, -90}, {1, 0, 0}, 1.0f}, Case{{-60, 0, 0}, {0, 1, 0}, 0.5f},
+                   Case{{-90, 0, 0}, {0, 1, 0}, 0.0f}}) {
+        auto* sprite = Make(eng::Euler(c.boneEuler));
+        E().Step();
+        const eng::Transform& t = sprite->transform();
+        EXPECT_TRUE(Near(t.localScale, {1.0f, 2.0f * c.stretch, 1.0f})) << c.boneEuler.x << " " << c.boneEuler.z;
+        if (c.stretch > 0.0f) {
+            EXPECT_TRUE(Near(t.up(), c.up));
+        }
+    }
+}
+
+TEST_F(CharacterSpriteUpdaterTest, FlipsTurnAboutXThenYThenZAfterTheAlignmentEveryFrame) {
+    struct Case {
+        bool x, y, z;
+        glm::quat turn;  // what the flips add to the aligned rotation
+    };
+    const glm::quat none = eng::IDENTITY_ROTATION;
+    const glm::quat halfX = eng::AngleAxis(180, eng::WORLD_RIGHT);
+    const glm::quat halfY = eng::AngleAxis(180, eng::WORLD_UP);
+    const glm::quat halfZ = eng::AngleAxis(180, eng::WORLD_FORWARD);
+    for (Case c : {Case{true, false, false, halfX}, Case{false, true, true, halfY * halfZ},
+                   Case{true, true, true, halfX * halfY * halfZ}, Case{false, false, false, none}}) {
+        CharacterSpriteUpdater::Settings s;
+        s.flipX = c.x;
+        s.flipY = c.y;
+        s.flipZ = c.z;
+        auto* sprite = Make(eng::Euler(0, 0, -90), s);
+        const glm::quat aligned = eng::FromToRotation(eng::WORLD_UP, eng::WORLD_RIGHT);
+        for (int frame = 0; frame < 2; ++frame) {
+            E().Step();
+            const glm::quat expected = aligned * c.turn;
+            for (const glm::vec3& v : {eng::WORLD_RIGHT, eng::WORLD_UP, eng::WORLD_FORWARD})
+                EXPECT_TRUE(Near(sprite->transform().rotation() * v, expected * v)) << c.x << c.y << c.z;
+        }
+    }
+}
+
+TEST_F(CharacterSpriteUpdaterTest, ALooseCopyKeepsFacingAlongWorldZWhileItTumbles) {
+    auto* loose = E().CreateObject("Loose")->AddComponent<CharacterSpriteUpdater>();
+    loose->isLookAtCameraMode = true;
+    loose->transform().SetRotation(eng::Euler(30, 50, 20));
+    loose->transform().localScale = BASE_SCALE;
+    for (int frame = 0; frame < 3; ++frame) {
+        E().Step();
+        EXPECT_TRUE(Near(loose->transform().forward(), eng::WORLD_FORWARD));
+        EXPECT_NEAR(loose->transform().up().z, 0.0f, 1e-4f);
+        loose->transform().SetRotation(loose->transform().rotation() * eng::Euler(10, 25, 5));
+    }
+    EXPECT_EQ(loose->transform().localScale, BASE_SCALE);
+}
