@@ -13,8 +13,11 @@ InputDevice& Input() {
 }
 
 int InstallInput(Engine& engine) {
+    static int key;
     Input().Reset();
-    return engine.AddFrameHook(FramePhase::Input, [] { Input().Sample(); });
+    int token = 0;
+    engine.InstallOnce(&key, [&token](Engine& e) { token = e.AddFrameHook(FramePhase::Input, [] { Input().Sample(); }); });
+    return token;
 }
 
 void InputDevice::PointerDown(float x, float y) { _queue.push_back({Kind::PointerDown, 0, {x, y}, {}}); }

@@ -113,8 +113,9 @@ private:
 // The process's input device.
 InputDevice& Input();
 
-// Resets Input() and registers its sampling in the engine's Input phase; call once after creating
-// the engine, before any other Input-phase reader (the UI event system). Returns the hook token.
+// Resets Input() and registers its sampling in the engine's Input phase, before any other
+// Input-phase reader (the UI event system). The engine calls it on construction; a later call
+// only resets. Returns the hook token, or 0 when the hook was already there.
 int InstallInput(Engine& engine);
 
 }  // namespace eng

@@ -71,8 +71,13 @@ EventSystem& EventSystem::Current() {
 }
 
 int InstallUi(Engine& engine) {
+    static int key;
     EventSystem::Current().Reset();
-    return engine.AddFrameHook(FramePhase::Input, [] { EventSystem::Current().Process(); });
+    int token = 0;
+    engine.InstallOnce(&key, [&token](Engine& e) {
+        token = e.AddFrameHook(FramePhase::Input, [] { EventSystem::Current().Process(); });
+    });
+    return token;
 }
 
 void EventSystem::AddRaycaster(GraphicRaycaster* raycaster) {

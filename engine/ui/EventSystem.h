@@ -86,8 +86,8 @@ private:
 };
 
 // Resets the event system's press state and registers its pointer processing in the engine's
-// Input phase; call after InstallInput, so that it reads the freshly sampled device. Returns the
-// hook token.
+// Input phase, after InstallInput's, so that it reads the freshly sampled device. The engine calls
+// it on construction; a later call only resets. Returns the hook token, or 0 when already there.
 int InstallUi(Engine& engine);
 
 }  // namespace eng
