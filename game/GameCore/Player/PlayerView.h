@@ -4,6 +4,7 @@
 #include "Interfaces/IWarriorView.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 #include <glm/vec3.hpp>
 
@@ -125,6 +126,7 @@ private:
     PlayerController* _playerController = nullptr;  // not owned; outlives the view's hooks
     IDamagable* _damagable = nullptr;
     IAttacker* _attacker = nullptr;
+    eng::Ref<PlayerAnimationEventsListener> _attachedListener;  // the relay Attach joined
     bool _isAttached = false;
     bool _isHandsHolderActive = true;
     bool _isBackLightActive = false;
