@@ -2,7 +2,9 @@
 
 #include "engine/di/Contexts.h"
 #include "engine/di/DiContainer.h"
+#include "engine/input/InputDevice.h"
 #include "engine/platform/Sdk.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/resources/Resources.h"
 
@@ -96,6 +98,9 @@ Engine::Engine() {
     _tweens = std::make_unique<TweenManager>();
     SetCurrentTweenManager(_tweens.get());
     AddFrameHook(FramePhase::Input, [] { Sdk::Instance().Tick(); });
+    // The event system reads the device after it is sampled in the same phase.
+    InstallInput(*this);
+    InstallUi(*this);
     AddFrameHook(FramePhase::Tweens, [this] { _tweens->Update(_time.deltaTime, _time.unscaledDeltaTime); });
 }
 

@@ -127,7 +127,10 @@ public:
     // frame hooks lazily this way). Returns true when it ran.
     bool InstallOnce(const void* key, const std::function<void(Engine&)>& install);
 
-    bool IsEditor() const { return false; }
+    // Whether the game runs inside the editor: false for the player and by default; tests set it
+    // to take the game's editor paths (the mouse in place of the first touch).
+    bool IsEditor() const { return _isEditor; }
+    void SetIsEditor(bool value) { _isEditor = value; }
     int ObjectCount() const { return static_cast<int>(_objects.size()); }
 
     // Used by SceneObject, Component and DiContainer.
@@ -197,6 +200,7 @@ private:
     std::vector<const void*> _installed;
     std::unique_ptr<TweenManager> _tweens;
     Engine* _previous = nullptr;
+    bool _isEditor = false;
 };
 
 // Shorthands for the running engine.

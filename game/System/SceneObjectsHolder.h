@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Shader.h"
+
 #include "engine/core/Component.h"
 
 #include <utility>
@@ -43,9 +45,8 @@ public:
     eng::Template* UiCoinsIconPrefab() const { return _settings.UiCoinsIconPrefab; }
     ComponentPoolFactory* DamageFlyInfoPool() const { return _settings.DamageFlyInfoPool; }
 
-    // Editor validation: meant to set the global shader value "_Curvature" to curvature. The
-    // renderer has no global shader values yet, so this hook does nothing for now.
-    void OnValidate() {}
+    // Editor validation: shows the editing curvature in the scene view.
+    void OnValidate() { eng::Shader::SetGlobalFloat("_Curvature", _settings.curvature); }
 
 private:
     Settings _settings;

@@ -1,0 +1,17 @@
+#include "content/GameContent.h"
+
+#include "content/ContentSprites.h"
+#include "content/GameScenes.h"
+#include "content/GameTemplates.h"
+#include "System/InitBootManager.h"
+#include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
+
+void RegisterGameContent() {
+    eng::Engine::ClearRegistrations();
+    eng::Resources::Clear();
+    RegisterContentSprites();
+    RegisterGameTemplates();
+    RegisterGameScenes();
+    eng::Engine::RegisterBeforeFirstScene(&InitBootManager::RootInitialize);
+}

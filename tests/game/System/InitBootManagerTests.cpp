@@ -1,0 +1,147 @@
+#include "System/InitBootManager.h"
+
+#include "SaveModels/SaveGameModel.h"
+#include "System/SaveManager.h"
+#include "System/Timer.h"
+#include "UI/FillPanel.h"
+#include "content/GameTemplates.h"
+#include "engine/di/DiContainer.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/Sdk.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class BootManager : public EngineTest {
+protected:
+    BootManager() {
+        eng::SetPrefs(&prefs);
+        eng::Sdk::Instance().Reset();
+        RegisterGameTemplates();
+        for (const char* name : {"InitBoot", "GameScene_1", "GameScene_2", "GameScene_3", "GameScene_4"})
+            eng::Engine::RegisterScene(name, [] {});
+        container.BindInstance(&timer);
+        container.BindInstance(&save);
+        container.BindInstance(&saveManager);
+        E().sceneLoaded.Add(this, [this](eng::Scene* s, eng::LoadSceneMode) { loaded.push_back(s->name); });
+    }
+    ~BootManager() override {
+        engine.reset();
+        eng::SetPrefs(nullptr);
+    }
+    // Boots into `scene`, then makes the boot object there.
+    InitBootManager* Start(const char* scene) {
+        E().Boot(scene);
+        boot = container.Instantiate<InitBootManager>(eng::Resources::LoadTemplate("InitBootManager"));
+        E().DontDestroyOnLoad(boot->gameObject());
+        return boot;
+    }
+    std::string Label() const { return boot->_progressText->text; }
+
+    eng::PrefsStore prefs;
+    Timer timer;
+    SaveGameModel save;
+    SaveManager saveManager;
+    eng::DiContainer container;
+    InitBootManager* boot = nullptr;
+    std::vector<std::string> loaded;
+};
+
+}  // namespace
+
+TEST(InitBootManagerScenes, LocationsMapToSceneNumbers) {
+    const std::pair<int, int> cases[] = {{1, 1}, {4, 4}, {5, 2}, {6, 3}, {7, 4}, {8, 2}, {10, 4}, {0, 0}, {-3, -3}};
+    for (auto [location, scene] : cases) EXPECT_EQ(InitBootManager::SceneNumberOf(location), scene) << location;
+}
+
+TEST_F(BootManager, LoadsBehindTheLoadingScreenWithHeldActivation) {
+    save.LocationIndex = 6;
+    Start("InitBoot");
+    EXPECT_TRUE(boot->loadScreen->activeSelf());  // visible in the frame of the call
+    E().Step();                                     // the load starts: nothing loaded yet
+    EXPECT_EQ(Label(), "0%");
+    E().Step();
+    EXPECT_EQ(Label(), "50%");
+    E().Step();
+    EXPECT_EQ(Label(), "100%");  // the held load at 0.9 reads as 100% and may activate
+    EXPECT_EQ(loaded, (std::vector<std::string>{"InitBoot", "GameScene_3"}));
+    EXPECT_FALSE(boot->loadScreen->activeSelf());
+    EXPECT_TRUE(boot->IsLoading());
+    E().Step();  // the routine ends in the frame after the load completed
+    EXPECT_FALSE(boot->IsLoading());
+}
+
+TEST_F(BootManager, SecondLoadWhileLoadingIsRefused) {
+    Start("InitBoot");
+    boot->LoadGameScene(2);
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
+    E().RunFrames(5);
+    EXPECT_EQ(loaded.back(), "GameScene_1");
+}
+
+TEST_F(BootManager, UnknownSceneEndsTheLoadAndALaterLoadWorks) {
+    Start("GameScene_1");
+    boot->LoadGameScene(0);  // "GameScene_0" is not in the build
+    E().RunFrames(2);
+    EXPECT_GE(log.Count(eng::LogLevel::Error), 1);
+    EXPECT_FALSE(boot->loadScreen->activeSelf());
+    EXPECT_FALSE(boot->IsLoading());
+    boot->LoadGameScene(2);
+    E().RunFrames(5);
+    EXPECT_EQ(loaded.back(), "GameScene_2");
+}
+
+TEST_F(BootManager, StartedInAGameSceneLoadsNothingAndTurnsTheTutorialOff) {
+    save.TutorialStepIndex = -1;
+    Start("GameScene_2");
+    E().RunFrames(4);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"GameScene_2"}));
+    EXPECT_EQ(save.TutorialStepIndex, -2);
+}
+
+TEST_F(BootManager, BackgroundAndQuitSaveButForegroundDoesNot) {
+    Start("GameScene_1");
+    save.Coins(7);
+    E().SendApplicationPause(false);
+    EXPECT_FALSE(prefs.HasKey(SaveManager::SAVE_KEY));
+    E().SendApplicationPause(true);
+    EXPECT_TRUE(prefs.HasKey(SaveManager::SAVE_KEY));
+    prefs.DeleteAll();
+    E().SendApplicationQuit();
+    EXPECT_TRUE(prefs.HasKey(SaveManager::SAVE_KEY));
+}
+
+TEST_F(BootManager, SdkInitializedBeforeTheBootObjectLogsDuringItsCreation) {
+    eng::Sdk::Instance().Configure(0);
+    Start("GameScene_1");
+    EXPECT_TRUE(log.Contains("Zentrik initialized successfully."));
+}
+
+TEST_F(BootManager, SdkInitializedLaterLogsOnceWhenItsEventFires) {
+    eng::Sdk::Instance().Configure(3);
+    Start("GameScene_1");
+    EXPECT_FALSE(log.Contains("Zentrik initialized successfully."));
+    E().RunFrames(5);
+    auto infos = log.Texts(eng::LogLevel::Info);
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), "Zentrik initialized successfully."), 1);
+}
+
+TEST_F(BootManager, TimedFadeCancelsTheRunningOneWithoutItsEvent) {
+    Start("GameScene_1");
+    FillPanel* fill = boot->fillPanel;
+    int shown = 0, hidden = 0;
+    fill->OnShowComplete.Add(&shown, [&] { ++shown; });
+    fill->OnHideComplete.Add(&hidden, [&] { ++hidden; });
+    E().time().frameStep = 0.125f;
+    fill->ShowWithDuration(0.5f);
+    E().Step();
+    fill->HideWithDuration(0.5f);
+    E().RunFrames(4);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(fill->fillImage->gameObject()->activeSelf());
+    EXPECT_EQ(fill->fillImage->color.a, 0.0f);
+}
