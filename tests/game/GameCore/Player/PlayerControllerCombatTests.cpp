@@ -109,12 +109,12 @@ TEST_F(PlayerCombatTest, ASurvivedBlowPlaysTheHitReactionWhoseEndFreesTheHero) {
 TEST_F(PlayerCombatTest, BlowsWhileTheBattleIsPausedAreLost) {
     Start();  // the level-end pause of the start-up holds
     ASSERT_TRUE(battle->IsPaused());
-    int events = 0;
-    hero->OnHealthChanged.Add(&events, [&] { ++events; });
-    hero->OnDamageTaken.Add(&events, [&](float, bool) { ++events; });
+    int raised = 0;
+    hero->OnHealthChanged.Add(&raised, [&] { ++raised; });
+    hero->OnDamageTaken.Add(&raised, [&](float, bool) { ++raised; });
     hero->TakeDamage(50.0f, true);
     EXPECT_FLOAT_EQ(hero->CurrentHealth(), 100.0f);
-    EXPECT_EQ(events, 0);
+    EXPECT_EQ(raised, 0);
 }
 
 // The first enemy is the target; the listed others stand in reach in registration order.
@@ -197,14 +197,14 @@ TEST_F(PlayerCombatTest, AttacksNeedALivingHeroAndALivingTarget) {
     EXPECT_FALSE(animator->IsTriggerSet("LAttackTrigger"));
 
     target->SetCurrentHealth(10.0f);
-    std::vector<bool> hands;
-    hero->OnStartAttackAnimation.Add(&hands, [&](bool isLeft) { hands.push_back(isLeft); });
+    std::vector<bool> strikes;
+    hero->OnStartAttackAnimation.Add(&strikes, [&](bool isLeft) { strikes.push_back(isLeft); });
     hero->StartAttackAnimation(true);
     EXPECT_TRUE(hero->IsInAction());
     EXPECT_TRUE(animator->IsTriggerSet("LAttackTrigger"));
     hero->StartAttackAnimation(false);  // not paced here: the callers keep the cooldowns
     EXPECT_TRUE(animator->IsTriggerSet("RAttackTrigger"));
-    EXPECT_THAT(hands, ElementsAre(true, false));
+    EXPECT_THAT(strikes, ElementsAre(true, false));
 
     // A dead hero refuses attacks, dodges and the loot pose.
     hero->IsInAction(false);

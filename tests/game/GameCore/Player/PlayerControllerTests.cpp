@@ -123,14 +123,14 @@ TEST_F(PlayerControllerTest, SetEquipmentMirrorsTheRecordAndRaisesAfterTheStats)
 
 TEST_F(PlayerControllerTest, SetEquipmentIntoASlotTheItemDoesNotListChangesNothing) {
     Start();
-    int events = 0;
-    hero->OnEquipmentChanged.Add(&events, [&](std::shared_ptr<EquipmentData>, EquipmentSlot) { ++events; });
+    int raised = 0;
+    hero->OnEquipmentChanged.Add(&raised, [&](std::shared_ptr<EquipmentData>, EquipmentSlot) { ++raised; });
     auto record = save.PlayerEquipments;
     hero->SetEquipment(Item("Torch_1"), EquipmentSlot::ArmR);    // a left-hand item
     hero->SetEquipment(Item("Sword_1"), EquipmentSlot::Body);
     EXPECT_THAT(Errors(), ElementsAre("Equipment Torch_1 does not fit in slot ArmR",
                                       "Equipment Sword_1 does not fit in slot Body"));
-    EXPECT_EQ(events, 0);
+    EXPECT_EQ(raised, 0);
     EXPECT_EQ(save.PlayerEquipments, record);
     EXPECT_EQ(hero->PlayerEquipments().Find(EquipmentSlot::ArmR)->get()->Id(), "Mace_1");
     EXPECT_FLOAT_EQ(hero->MeleeDamage(), 9.0f);
@@ -139,8 +139,8 @@ TEST_F(PlayerControllerTest, SetEquipmentIntoASlotTheItemDoesNotListChangesNothi
 TEST_F(PlayerControllerTest, ClearEquipmentEmptiesEverySlotSilently) {
     Start();
     hero->CurrentHealth(60.0f);
-    int events = 0;
-    hero->OnEquipmentChanged.Add(&events, [&](std::shared_ptr<EquipmentData>, EquipmentSlot) { ++events; });
+    int raised = 0;
+    hero->OnEquipmentChanged.Add(&raised, [&](std::shared_ptr<EquipmentData>, EquipmentSlot) { ++raised; });
     auto* map = &hero->PlayerEquipments();
     hero->ClearEquipment();
     EXPECT_EQ(&hero->PlayerEquipments(), map);  // cleared in place: the inventory screen shares it
@@ -148,7 +148,7 @@ TEST_F(PlayerControllerTest, ClearEquipmentEmptiesEverySlotSilently) {
     EXPECT_TRUE(save.PlayerEquipments.Empty());
     EXPECT_FLOAT_EQ(hero->MeleeDamage(), 4.0f);  // two bare hands
     EXPECT_FLOAT_EQ(hero->CurrentHealth(), 60.0f);
-    EXPECT_EQ(events, 0);
+    EXPECT_EQ(raised, 0);
 }
 
 TEST_F(PlayerControllerTest, StoredIdsWithoutAConfigRowLeaveTheirSlotOrCellEmpty) {
@@ -200,10 +200,10 @@ TEST_F(PlayerControllerTest, AFullInventoryRefusesTheOneArgumentStoreSilently) {
     Start();
     for (int i = 0; i < SaveGameModel::InventoryCapacity; ++i) hero->SetInventoryEquipment(Item("Sword_1"));
     EXPECT_TRUE(hero->IsInventoryFull());
-    int events = 0;
-    hero->OnInventoryEquipmentChanged.Add(&events, [&](int) { ++events; });
+    int raised = 0;
+    hero->OnInventoryEquipmentChanged.Add(&raised, [&](int) { ++raised; });
     EXPECT_EQ(hero->SetInventoryEquipment(Item("Mace_1")), -1);
-    EXPECT_EQ(events, 0);
+    EXPECT_EQ(raised, 0);
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(hero->GetFirstEmptyInventoryIndex(), -1);
 }
