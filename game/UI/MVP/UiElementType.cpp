@@ -2,9 +2,12 @@
 
 const char* ToString(UiElementType type) {
     switch (type) {
-        case UiElementType::Hud: return "Hud";
-        case UiElementType::Window: return "Window";
-        case UiElementType::PopUp: return "PopUp";
+        case UiElementType::Hud:
+            return "Hud";
+        case UiElementType::Window:
+            return "Window";
+        case UiElementType::PopUp:
+            return "PopUp";
     }
     return "Unknown";
 }

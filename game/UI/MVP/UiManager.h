@@ -112,7 +112,7 @@ private:
     eng::DiContainer* _container = nullptr;
     SceneObjectsHolder* _sceneObjectsHolder = nullptr;  // read by the flying icons; may be none
     std::vector<OpenEntry> _additionalHuds;
-    UiObjectsHolder* _uiObjectsContainer;  // not owned; may be none
+    UiObjectsHolder* _uiObjectsContainer;              // not owned; may be none
     std::vector<std::unique_ptr<Mediator<>>> _closed;  // freed at the end of the frame
     eng::Engine* _engine = nullptr;
     int _frameHook = 0;

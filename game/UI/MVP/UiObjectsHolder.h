@@ -23,9 +23,9 @@ public:
     // The serialized fields.
     struct Settings {
         eng::Canvas* Canvas = nullptr;
-        eng::Transform* HudTransform = nullptr;     // root of the Hud layer
-        eng::Transform* WindowTransform = nullptr;  // root of the Window layer
-        eng::Transform* PopupTransform = nullptr;   // root of the PopUp layer
+        eng::Transform* HudTransform = nullptr;            // root of the Hud layer
+        eng::Transform* WindowTransform = nullptr;         // root of the Window layer
+        eng::Transform* PopupTransform = nullptr;          // root of the PopUp layer
         eng::Transform* FlyIconHolderTransform = nullptr;  // parent of flying icons
         eng::Transform* TutorialTransform = nullptr;       // parent of tutorial overlays
     };

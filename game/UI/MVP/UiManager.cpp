@@ -1,0 +1,155 @@
+#include "UI/MVP/UiManager.h"
+
+#include "System/SceneObjectsHolder.h"
+#include "UI/MVP/UiObjectsHolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/di/DiContainer.h"
+#include "engine/resources/Resources.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+UiManager::UiManager(UiObjectsHolder* holder) : _uiObjectsContainer(holder) {
+    if (!holder) eng::LogError("UiManager was constructed without its UI objects holder.");
+    if (eng::Engine::HasCurrent()) {
+        _engine = &eng::Engine::Current();
+        _frameHook = _engine->AddFrameHook(eng::FramePhase::EndOfFrame, [this] { ReleaseClosed(); });
+    }
+}
+
+UiManager::~UiManager() {
+    if (_frameHook && eng::Engine::HasCurrent() && &eng::Engine::Current() == _engine)
+        _engine->RemoveFrameHook(_frameHook);
+}
+
+void UiManager::Inject(eng::DiContainer& container) {
+    _container = &container;
+    _sceneObjectsHolder = container.TryResolve<SceneObjectsHolder>();
+}
+
+void UiManager::Dispose() {
+    // Open screens are attached to services and the frame-tick hub, which outlive this scene.
+    HideAllAdditionals();
+}
+
+void UiManager::HideAllAdditionals() {
+    HideWhere([](Mediator<>*) { return true; });
+}
+
+eng::Transform* UiManager::FlyIconHolderTransform() const {
+    return _uiObjectsContainer ? _uiObjectsContainer->FlyIconHolderTransform() : nullptr;
+}
+
+eng::Canvas* UiManager::Canvas() const { return _uiObjectsContainer ? _uiObjectsContainer->Canvas() : nullptr; }
+
+eng::Transform* UiManager::RootOf(UiElementType uiType) const {
+    return _uiObjectsContainer ? _uiObjectsContainer->GetRootObjectByUiType(uiType) : nullptr;
+}
+
+Mediator<>* UiManager::ShowAdditional(UiElementType uiType, std::unique_ptr<Mediator<>> mediator) {
+    if (!_container) {
+        eng::LogError("UiManager was not injected; can't open {0}", GetClassName(typeid(*mediator)));
+        return nullptr;
+    }
+    _container->InjectInto(*mediator);
+
+    // A screen without a view is not opened: it would be listed as open with nothing to show.
+    IHud* view = CreateHud(uiType, mediator->ViewType());
+    if (!view) {
+        Release(std::move(mediator));
+        return nullptr;
+    }
+    eng::Transform* root = RootOf(uiType);
+    if (root && view->transform().parent() == root) view->transform().SetAsLastSibling();
+
+    Mediator<>* opened = mediator.get();
+    _additionalHuds.push_back(OpenEntry{std::move(mediator)});
+    opened->Mediate(view);
+    opened->InternalShow();
+    return opened;
+}
+
+IHud* UiManager::CreateHud(UiElementType uiType, const std::type_info& viwType) {
+    const std::string path = GetViewPath(GetClassName(viwType));
+    if (!_uiObjectsContainer || !_container) {
+        eng::LogError("UiManager has no UI objects holder; can't show {0}", path);
+        return nullptr;
+    }
+    IHud* view = _uiObjectsContainer->TryGetUiElement(viwType);
+    if (!view) {
+        eng::Template* t = eng::Resources::LoadTemplate(path);
+        if (!t) {
+            eng::LogError("Can't find hud {0}", path);
+            return nullptr;
+        }
+        eng::SceneObject* copy = _container->InstantiateTemplate(t, RootOf(uiType));
+        if (!copy) {
+            eng::LogError("Can't find hud {0}", path);
+            return nullptr;
+        }
+        for (const auto& c : copy->components()) {
+            if (c->IsDestroyed() || typeid(*c) != viwType) continue;
+            view = dynamic_cast<IHud*>(c.get());
+            break;
+        }
+        if (!view) {
+            eng::LogError("Hud {0} has no {1} on its root", path, GetClassName(viwType));
+            eng::Engine::Current().Destroy(copy);
+            return nullptr;
+        }
+        _uiObjectsContainer->AddUiElement(view);
+    }
+    view->transform().SetAsFirstSibling();
+    return view;
+}
+
+void UiManager::ForceShow(UiElementType uiType, const std::type_info& viewType) {
+    if (IHud* view = CreateHud(uiType, viewType)) view->IsActive(true);
+}
+
+void UiManager::Release(std::unique_ptr<Mediator<>> mediator) {
+    if (!_frameHook) return;  // no frame to wait for: freed at once
+    _closed.push_back(std::move(mediator));
+}
+
+void UiManager::ReleaseClosed() {
+    std::vector<std::unique_ptr<Mediator<>>> closed;
+    closed.swap(_closed);
+}
+
+std::string UiManager::GetViewPath(std::string_view viewClassName) {
+    const std::string_view word = VIEW_NAME;
+    std::string name;
+    name.reserve(viewClassName.size());
+    for (std::size_t i = 0; i < viewClassName.size();) {
+        if (viewClassName.substr(i, word.size()) == word) {
+            i += word.size();
+        } else {
+            name += viewClassName[i++];
+        }
+    }
+    return std::string(PATH) + "/" + name;
+}
+
+std::string UiManager::GetClassName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string full = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    // Drop the enclosing scopes: the last "::" outside template arguments and parentheses.
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        const char ch = full[i];
+        if (ch == '<' || ch == '(')
+            ++depth;
+        else if (ch == '>' || ch == ')')
+            --depth;
+        else if (depth == 0 && ch == ':' && i + 1 < full.size() && full[i + 1] == ':')
+            start = i + 2;
+    }
+    return full.substr(start);
+}
