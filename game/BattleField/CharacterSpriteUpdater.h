@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <glm/vec3.hpp>
+
+namespace eng {
+class Transform;
+}
+
+// Lets a flat sprite that hangs on a 3D bone follow that bone as seen from the front: after the
+// animation has posed the bones, the sprite is laid along the bone's on-screen direction and
+// stretched by its on-screen length. In look-at-camera mode (loose ragdoll parts) it only keeps
+// facing along the world z axis.
+class CharacterSpriteUpdater : public eng::Component {
+public:
+    enum class Direction : int { posX = 0, negX = 1, posY = 2, negY = 3, posZ = 4, negZ = 5 };
+
+    // The serialized fields.
+    struct Settings {
+        bool flipX = false;  // half turns about the sprite's own axes after the alignment
+        bool flipY = false;
+        bool flipZ = false;
+        Direction boneDirection = Direction::posY;   // the parent bone's axis that is followed
+        Direction planeDirection = Direction::posY;  // the sprite's axis laid along it, and stretched
+        bool isLookAtCameraMode = false;
+    };
+
+    // Below this on-screen length a bone counts as seen end-on.
+    static constexpr float MIN_BONE_LENGTH = 1e-5f;
+
+    CharacterSpriteUpdater() = default;
+    explicit CharacterSpriteUpdater(const Settings& settings);
+
+    Direction boneDirection = Direction::posY;
+    Direction planeDirection = Direction::posY;
+    // Set on ragdoll copies before they start.
+    bool isLookAtCameraMode = false;
+
+    void SetLookAtCameraMode(bool mode) { isLookAtCameraMode = mode; }
+
+    // The world direction of one of t's axes; (1, 1, 1) for a value outside the enumeration.
+    static glm::vec3 GetAxis(const eng::Transform& t, Direction d);
+    // Turns t so that its axis d points along v (the negative members act as the positive ones).
+    // A zero v leaves t at the identity rotation.
+    static void SetAxix(eng::Transform& t, Direction d, const glm::vec3& v);
+
+    void OnStart() override;
+    void OnUpdate() override {}
+    void OnLateUpdate() override;
+
+private:
+    bool _flipX = false;
+    bool _flipY = false;
+    bool _flipZ = false;
+    eng::Transform* _parentBone = nullptr;  // the parent at start; may be none (a loose copy)
+    eng::Transform* _transform = nullptr;
+    glm::vec3 _baseScale{1.0f};
+};
