@@ -2,10 +2,14 @@
 
 const char* ToString(PauseType value) {
     switch (value) {
-        case PauseType::InventoryOpen: return "InventoryOpen";
-        case PauseType::LevelEndReached: return "LevelEndReached";
-        case PauseType::ChestOpen: return "ChestOpen";
-        case PauseType::Tutor: return "Tutor";
+        case PauseType::InventoryOpen:
+            return "InventoryOpen";
+        case PauseType::LevelEndReached:
+            return "LevelEndReached";
+        case PauseType::ChestOpen:
+            return "ChestOpen";
+        case PauseType::Tutor:
+            return "Tutor";
     }
     return "Unknown";
 }

@@ -105,7 +105,9 @@ private:
     bool AnyPauseSet() const;
     // The starting pair: Sword_1 in the left arm, Mace_1 in the right, inventory empty.
     void ResetPlayerEquipment();
+    // The main HUD and the inventory HUD, then the inventory unless a tutorial is pending.
     void OpenStartScreens();
+    // Opens the inventory HUD unless one is open.
     void OpenInventoryHud();
     void HideAllScreens();
     void LoadGameScene(int locationIndex);
@@ -122,7 +124,8 @@ private:
     SaveGameModel* _save = nullptr;
     eng::DiContainer* _conainer = nullptr;  // used only by ReviveEnemies
     Config* _config = nullptr;              // used only by ReviveEnemies
-    LootManager* _lootManager = nullptr;    // no operation reads it; may be none
+    // No operation reads it and nothing binds it yet: always none for now.
+    LootManager* _lootManager = nullptr;
     InitBootManager* _initBootManager = nullptr;
 
     // A default record that replaces _save at a stage's end; never stored.

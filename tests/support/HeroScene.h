@@ -197,13 +197,14 @@ protected:
     std::vector<std::string> Infos() const { return log.Texts(eng::LogLevel::Info); }
     std::vector<std::string> Errors() const { return log.Texts(eng::LogLevel::Error); }
 
+    // Declared before the scopes, so that they outlive the services the scopes free.
     ScopedPrefs prefs;
     Config config;
-    eng::DiContainer project;
-    eng::DiContainer scope{&project};
     SaveGameModel save;
     Timer timer;
     SaveManager saveManager;
+    eng::DiContainer project;
+    eng::DiContainer scope{&project};
 
     eng::SceneObject* heroObject = nullptr;
     eng::Animator* animator = nullptr;

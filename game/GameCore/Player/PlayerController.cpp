@@ -53,7 +53,8 @@ float StatOf(const Stats& stats, StatsType type) {
 
 PlayerController::PlayerController(::PlayerView* view) : _playerView(view) {}
 
-PlayerController::~PlayerController() { Dispose(); }
+// The scope disposes the model before freeing it; the Timer may be gone by now.
+PlayerController::~PlayerController() = default;
 
 void PlayerController::Inject(eng::DiContainer& container) {
     _save = container.Resolve<SaveGameModel>();

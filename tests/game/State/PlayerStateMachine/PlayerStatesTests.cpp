@@ -3,6 +3,7 @@
 #include "State/PlayerStateMachine/PlayerStateMoveToLevelEnd.h"
 #include "State/PlayerStateMachine/PlayerStateRangeAttack.h"
 
+#include "engine/math/Math.h"
 #include "support/HeroScene.h"
 
 #include <gmock/gmock.h>
@@ -88,7 +89,9 @@ TEST_F(PlayerStatesTest, IdleChoosesByDistanceWithStrictBoundaries) {
             enemy->transform().SetPosition(c.enemy);
             ChooseAgain();
             EXPECT_EQ(hero->CurrentState(), c.expected) << "enemy at y " << c.enemy.y << " z " << c.enemy.z;
-            if (c.expected != WarriorState::MoveToLevelEnd) EXPECT_EQ(hero->CurrentAttackedTarget(), enemy);
+            if (c.expected != WarriorState::MoveToLevelEnd) {
+                EXPECT_EQ(hero->CurrentAttackedTarget(), enemy);
+            }
         }
     }
 }
