@@ -64,7 +64,7 @@ TEST_F(WarriorStatesTest, AWalkingEnemyFollowsTheHeroUntilItIsInMeleeReach) {
     EnemyView* enemy = At(5);
     E().Step();
     ASSERT_EQ(enemy->CurrentState(), WarriorState::MoveToEnemy);
-    EXPECT_TRUE(AnimatorOf(enemy)->IsTriggerSet("MoveTrigger"));
+    EXPECT_TRUE(AnimatorOf(enemy)->IsInState("Move"));
     EXPECT_FALSE(AgentOf(enemy)->isStopped);
 
     PlaceHero({0, 0, 1});
@@ -106,7 +106,7 @@ TEST_F(WarriorStatesTest, MeleeStrikesAtOnceThenStaysUntilItsCooldownRunsOutEven
     ASSERT_EQ(enemy->CurrentState(), WarriorState::MeleeAttack);
     E().Step();
     EXPECT_EQ(attacks, std::vector<bool>{true});
-    EXPECT_TRUE(AnimatorOf(enemy)->IsTriggerSet("AttackTrigger") || AnimatorOf(enemy)->IsInState("Attack"));
+    EXPECT_TRUE(AnimatorOf(enemy)->IsInState("Attack"));
 
     PlaceHero({-20, 0, 0});
     Ticks(19);
