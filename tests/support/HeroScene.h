@@ -9,7 +9,6 @@
 #include "GameCore/Stats/EquipmentData.h"
 #include "Managers/BattleManager.h"
 #include "Managers/CameraManager.h"
-#include "Managers/InputManager.h"
 #include "SaveModels/SaveGameModel.h"
 #include "System/CameraManagerObjectsHolder.h"
 #include "System/InitBootManager.h"
@@ -17,6 +16,7 @@
 #include "System/SceneObjectsHolder.h"
 #include "System/Timer.h"
 #include "UI/MVP/UiManager.h"
+#include "UI/MVP/UiObjectsHolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/InputDevice.h"
@@ -106,6 +106,8 @@ protected:
         E().CreateObject("TimerDriver")->AddComponent<HeroTimerDriver>(&timer);
 
         heroObject = E().CreateObject("Hero");
+        // Inactive while it is put together, so that the animator loads its controller on creation.
+        heroObject->SetActive(false);
         animator = heroObject->AddComponent<eng::Animator>();
         animator->controllerPath = "Animators/Hero";
         listener = heroObject->AddComponent<PlayerAnimationEventsListener>();
@@ -131,6 +133,7 @@ protected:
         settings.nearCameraFollowTransform = &facing->transform();
         settings.equipModeBackLight = &backLight->transform();
         view = heroObject->AddComponent<PlayerView>(settings);
+        heroObject->SetActive(true);
 
         auto* stage1 = E().CreateObject("Stage1")->AddComponent<LevelView>();
         stage1->LevelIndex = 1;
@@ -151,6 +154,11 @@ protected:
         holderSettings.LocationLevelViews = {nullptr, stage1, stage2};
         holder = E().CreateObject("SceneObjectsHolder")->AddComponent<SceneObjectsHolder>(holderSettings);
         cameraHolder = E().CreateObject("CameraHolder")->AddComponent<CameraManagerObjectsHolder>();
+        uiHolder = E().CreateObject("UiHolder")->AddComponent<UiObjectsHolder>();
+        // Kept inactive: the tests drive the Timer themselves and load no scenes.
+        eng::SceneObject* bootObject = E().CreateObject("Boot");
+        bootObject->SetActive(false);
+        boot = bootObject->AddComponent<InitBootManager>();
     }
 
     // An enemy standing at position with the given health (and armour, through its stat table).
@@ -170,9 +178,8 @@ protected:
         scope.BindInstance(&timer);
         scope.BindInstance(&saveManager);
         scope.BindInstance(holder);
-        scope.BindInstance<UiManager>(nullptr);
-        scope.BindInstance<InputManager>(nullptr);
-        scope.BindInstance<InitBootManager>(nullptr);
+        scope.BindNew<UiManager>(uiHolder);
+        scope.BindInstance(boot);
         scope.BindNew<PlayerController>(view).AlsoAs<IDamagable>();
         scope.BindNew<BattleManager>();
         scope.BindNew<CameraManager>(cameraHolder);
@@ -222,6 +229,8 @@ protected:
     eng::Transform* benchedEnemies = nullptr;
     SceneObjectsHolder* holder = nullptr;
     CameraManagerObjectsHolder* cameraHolder = nullptr;
+    InitBootManager* boot = nullptr;
+    UiObjectsHolder* uiHolder = nullptr;
     std::vector<EnemyView*> enemies;
 
     PlayerController* hero = nullptr;

@@ -162,7 +162,7 @@ TEST_F(PlayerCombatTest, TheBoughtDamageBonusLandsOnceInEveryBlow) {
 
 TEST_F(PlayerCombatTest, AKillClearsTheTargetAndSendsTheHeroBackToIdleUnlessStopped) {
     EnemyView* target = AddEnemy({0, 0, 1.0f}, 5.0f);
-    EnemyView* other = AddEnemy({0, 0, 1.0f}, 5.0f);
+    EnemyView* other = AddEnemy({0, 0, 5.0f}, 5.0f);  // out of reach of the two-armed second blow
     StartFighting();
     hero->CurrentAttackedTarget(target);
     hero->SwitchState(WarriorState::MeleeAttack);

@@ -185,6 +185,7 @@ TEST_F(PlayerStatesTest, MoveToLevelEndStopsWithinOneOfTheEndPointThenReportsArr
     });
     Frame(2);
     ASSERT_EQ(hero->CurrentState(), WarriorState::MoveToLevelEnd);
+    Frame();  // its first tick
     EXPECT_EQ(agent->destination(), endPoint->transform().position());
     PlaceHero({0, 0, 49.0f});  // exactly 1 away
     Frame();
