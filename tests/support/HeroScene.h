@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BattleField/EnemyView.h"
+#include "BattleField/FlyDamageInfo.h"
 #include "BattleField/LevelView.h"
 #include "Config/Config.h"
 #include "GameCore/Player/PlayerAnimationEventsListener.h"
@@ -11,6 +12,7 @@
 #include "Managers/CameraManager.h"
 #include "SaveModels/SaveGameModel.h"
 #include "System/CameraManagerObjectsHolder.h"
+#include "System/ComponentPoolFactory.h"
 #include "System/InitBootManager.h"
 #include "System/SaveManager.h"
 #include "System/SceneObjectsHolder.h"
@@ -18,10 +20,12 @@
 #include "UI/MVP/UiManager.h"
 #include "UI/MVP/UiObjectsHolder.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Template.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/InputDevice.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/EquipmentRows.h"
 #include "support/ScopedPrefs.h"
@@ -149,8 +153,20 @@ protected:
         stage2->EnemiesParent = &E().CreateObject("Enemies2", &stage2->transform())->transform();
         benchedEnemies = stage2->EnemiesParent;
 
+        damageNumberTemplate = eng::Template::Make("DamageNumber", [] {
+            auto* o = eng::Engine::Current().CreateObject("DamageNumber");
+            auto* label = o->AddComponent<eng::Text>();
+            o->AddComponent<FlyDamageInfo>(label);
+            return o;
+        });
+        ComponentPoolFactory::Settings poolSettings;
+        poolSettings.prefab = damageNumberTemplate.get();
+        poolSettings.content = &E().CreateObject("DamageNumbers")->transform();
+        damageNumbers = E().CreateObject("DamageNumberPool")->AddComponent<ComponentPoolFactory>(poolSettings);
+
         SceneObjectsHolder::Settings holderSettings;
         holderSettings.PlayerView = view;
+        holderSettings.DamageFlyInfoPool = damageNumbers;
         holderSettings.LocationLevelViews = {nullptr, stage1, stage2};
         holder = E().CreateObject("SceneObjectsHolder")->AddComponent<SceneObjectsHolder>(holderSettings);
         cameraHolder = E().CreateObject("CameraHolder")->AddComponent<CameraManagerObjectsHolder>();
@@ -230,6 +246,8 @@ protected:
     SceneObjectsHolder* holder = nullptr;
     CameraManagerObjectsHolder* cameraHolder = nullptr;
     InitBootManager* boot = nullptr;
+    std::shared_ptr<eng::Template> damageNumberTemplate;
+    ComponentPoolFactory* damageNumbers = nullptr;
     UiObjectsHolder* uiHolder = nullptr;
     std::vector<EnemyView*> enemies;
 
