@@ -1,88 +1,94 @@
 #include "content/Player.h"
 
 #include "content/GameContent.h"
-#include "engine/core/Engine.h"
 #include "engine/input/InputDevice.h"
-#include "engine/platform/PrefsStore.h"
-#include "engine/platform/Random.h"
 #include "engine/platform/Sdk.h"
 
 namespace {
 
-class ScriptFeeder {
-public:
-    ScriptFeeder(const PlayerOptions& o, eng::Engine& e) : _o(o), _e(e) {}
+eng::PrefsStore MakeStore(const std::filesystem::path& file) {
+    return file.empty() ? eng::PrefsStore() : eng::PrefsStore(file);
+}
 
-    // Applies every event due by the frame about to run; false once a quit is due.
-    bool FeedUpTo(double frameTime) {
-        const auto& script = _o.script;
-        while (_next < script.size() && script[_next].time <= frameTime + 1e-9) {
-            const eng::ScriptEvent& ev = script[_next++];
-            switch (ev.kind) {
-                case eng::ScriptEvent::Kind::Background:
-                    Notice("application pause");
-                    _e.SendApplicationPause(true);
-                    break;
-                case eng::ScriptEvent::Kind::Foreground:
-                    Notice("application resume");
-                    _e.SendApplicationPause(false);
-                    break;
-                case eng::ScriptEvent::Kind::Quit: return false;
-                default: FeedInput(ev); break;
-            }
-        }
-        return true;
+void FeedInput(const eng::ScriptEvent& ev) {
+    switch (ev.kind) {
+        case eng::ScriptEvent::Kind::Down: eng::Input().PointerDown(ev.x, ev.y); break;
+        case eng::ScriptEvent::Kind::Move: eng::Input().PointerMove(ev.x, ev.y); break;
+        case eng::ScriptEvent::Kind::Up: eng::Input().PointerUp(ev.x, ev.y); break;
+        case eng::ScriptEvent::Kind::Key: eng::Input().KeyPress(ev.key); break;
+        default: break;
     }
-
-private:
-    void Notice(const std::string& text) const {
-        if (_o.notice) _o.notice(text);
-    }
-    static void FeedInput(const eng::ScriptEvent& ev) {
-        switch (ev.kind) {
-            case eng::ScriptEvent::Kind::Down: eng::Input().PointerDown(ev.x, ev.y); break;
-            case eng::ScriptEvent::Kind::Move: eng::Input().PointerMove(ev.x, ev.y); break;
-            case eng::ScriptEvent::Kind::Up: eng::Input().PointerUp(ev.x, ev.y); break;
-            case eng::ScriptEvent::Kind::Key: eng::Input().KeyPress(ev.key); break;
-            default: break;
-        }
-    }
-
-    const PlayerOptions& _o;
-    eng::Engine& _e;
-    std::size_t _next = 0;
-};
+}
 
 }  // namespace
 
-int RunPlayer(const PlayerOptions& options) {
-    eng::PrefsStore store = options.prefsFile.empty() ? eng::PrefsStore() : eng::PrefsStore(options.prefsFile);
-    eng::SetPrefs(&store);
-    eng::Random random(options.seed);
-    eng::SetCurrentRandom(&random);
+HeadlessPlayer::HeadlessPlayer(PlayerOptions options)
+    : _options(std::move(options)), _store(MakeStore(_options.prefsFile)), _random(_options.seed) {
+    eng::SetPrefs(&_store);
+    eng::SetCurrentRandom(&_random);
     eng::Sdk::Instance().Reset();
+    _engine = std::make_unique<eng::Engine>();
+    _engine->time().frameStep = 1.0f / _options.fps;
+    _engine->sceneLoaded.Add(this, [this](eng::Scene* scene, eng::LoadSceneMode) {
+        Notice("scene loaded \"" + scene->name + "\"");
+    });
+    RegisterGameContent();
+    _engine->Boot(_options.startScene);
+}
 
-    int framesRun = 0;
-    {
-        eng::Engine engine;
-        engine.time().frameStep = 1.0f / options.fps;
-        int token = 0;
-        engine.sceneLoaded.Add(&token, [&](eng::Scene* scene, eng::LoadSceneMode) {
-            if (options.notice) options.notice("scene loaded \"" + scene->name + "\"");
-        });
-        RegisterGameContent();
-        engine.Boot(options.startScene);
-
-        ScriptFeeder feeder(options, engine);
-        for (; framesRun < options.frames; ++framesRun) {
-            double frameTime = engine.time().unscaledTime + engine.time().frameStep;
-            if (!feeder.FeedUpTo(frameTime)) break;
-            engine.Step();
-        }
-        if (options.notice) options.notice("application quit");
-        engine.SendApplicationQuit();
-    }
+HeadlessPlayer::~HeadlessPlayer() {
+    _engine.reset();
     eng::SetCurrentRandom(nullptr);
     eng::SetPrefs(nullptr);
-    return framesRun;
+}
+
+void HeadlessPlayer::Notice(const std::string& text) const {
+    if (_options.notice) _options.notice(text);
+}
+
+bool HeadlessPlayer::FeedUpTo(double frameTime) {
+    const auto& script = _options.script;
+    while (_nextEvent < script.size() && script[_nextEvent].time <= frameTime + 1e-9) {
+        const eng::ScriptEvent& ev = script[_nextEvent++];
+        switch (ev.kind) {
+            case eng::ScriptEvent::Kind::Background:
+                Notice("application pause");
+                _engine->SendApplicationPause(true);
+                break;
+            case eng::ScriptEvent::Kind::Foreground:
+                Notice("application resume");
+                _engine->SendApplicationPause(false);
+                break;
+            case eng::ScriptEvent::Kind::Quit: return false;
+            default: FeedInput(ev); break;
+        }
+    }
+    return true;
+}
+
+bool HeadlessPlayer::Step() {
+    if (_quit || _framesRun >= _options.frames) return false;
+    double frameTime = _engine->time().unscaledTime + _engine->time().frameStep;
+    if (!FeedUpTo(frameTime)) {
+        _framesRun = _options.frames;
+        return false;
+    }
+    _engine->Step();
+    ++_framesRun;
+    return true;
+}
+
+void HeadlessPlayer::Quit() {
+    if (_quit) return;
+    _quit = true;
+    Notice("application quit");
+    _engine->SendApplicationQuit();
+}
+
+int RunPlayer(const PlayerOptions& options) {
+    HeadlessPlayer player(options);
+    while (player.Step()) {
+    }
+    player.Quit();
+    return player.FramesRun();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/core/Engine.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/Random.h"
 #include "engine/runner/InputScript.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,37 @@ struct PlayerOptions {
     std::function<void(const std::string&)> notice;
 };
 
-// Boots the shipped content, runs the frames feeding the script, then delivers application quit.
+// One run of the shipped content: owns the preferences store, the random generator and the
+// engine for as long as it lives. Tests step it frame by frame; RunPlayer runs it whole.
+class HeadlessPlayer {
+public:
+    explicit HeadlessPlayer(PlayerOptions options);
+    ~HeadlessPlayer();
+    HeadlessPlayer(const HeadlessPlayer&) = delete;
+    HeadlessPlayer& operator=(const HeadlessPlayer&) = delete;
+
+    // Feeds the input due by the next frame and runs it; false once the frames are used up or a
+    // scripted quit is due (nothing runs then).
+    bool Step();
+    // Delivers application quit (which saves); later calls do nothing.
+    void Quit();
+
+    eng::Engine& engine() { return *_engine; }
+    int FramesRun() const { return _framesRun; }
+
+private:
+    void Notice(const std::string& text) const;
+    bool FeedUpTo(double frameTime);
+
+    PlayerOptions _options;
+    eng::PrefsStore _store;
+    eng::Random _random;
+    std::unique_ptr<eng::Engine> _engine;
+    std::size_t _nextEvent = 0;
+    int _framesRun = 0;
+    bool _quit = false;
+};
+
+// Boots, runs the frames feeding the script, then delivers application quit.
 // Returns the number of frames run.
 int RunPlayer(const PlayerOptions& options);
