@@ -1,24 +1,12 @@
 #include "engine/tween/TweenManager.h"
 
+#include "bench/support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 // Counts heap allocations, to show that stepping running tweens allocates nothing.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -44,14 +32,14 @@ void BM_TweenUpdate(benchmark::State& state) {
     }
     const float dt = 1.0f / 60.0f;
     manager.Update(dt, dt);  // first steps read the start values
-    long before = g_allocations.load();
+    long before = AllocationCount();
     long frames = 0;
     for (auto _ : state) {
         manager.Update(dt, dt);
         ++frames;
     }
     state.counters["allocations_per_update"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
     state.SetItemsProcessed(state.iterations() * count * 3);
 }
 BENCHMARK(BM_TweenUpdate)->Arg(10)->Arg(100)->Arg(500);
