@@ -12,12 +12,12 @@ protected:
     // An enemy at distance d along +x from the hero at the origin; AttackSpeed 0 gives 2.5 s
     // between attacks (20 frames).
     EnemyView* At(float d, bool ranged = false, float height = 0.0f) {
-        EnemySpec spec;
-        spec.stats = {{StatsType::Health, 50}, {StatsType::MeleeDamage, 2}, {StatsType::AttackSpeed, 0}};
-        if (ranged) spec.stats.emplace_back(StatsType::RangeDamage, 1.0f);
-        spec.position = {d, height, 0.0f};
-        spec.arrows = ranged;
-        EnemyView* enemy = MakeEnemy(spec);
+        EnemySetup setup;
+        setup.stats = {{StatsType::Health, 50}, {StatsType::MeleeDamage, 2}, {StatsType::AttackSpeed, 0}};
+        if (ranged) setup.stats.emplace_back(StatsType::RangeDamage, 1.0f);
+        setup.position = {d, height, 0.0f};
+        setup.arrows = ranged;
+        EnemyView* enemy = MakeEnemy(setup);
         enemy->OnStartAttackAnimation.Add(this, [this](bool isMelee) { attacks.push_back(isMelee); });
         return enemy;
     }
