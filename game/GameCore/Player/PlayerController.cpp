@@ -1,6 +1,7 @@
 #include "GameCore/Player/PlayerController.h"
 
 #include "BattleField/EnemyView.h"
+#include "BattleField/FlyDamageInfo.h"
 #include "BattleField/LevelPoints.h"
 #include "Config/Config.h"
 #include "GameCore/Player/PlayerScreens.h"
@@ -24,11 +25,6 @@
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/InputDevice.h"
-
-#if __has_include("BattleField/FlyDamageInfo.h")
-#include "BattleField/FlyDamageInfo.h"
-#define PLAYER_DAMAGE_NUMBERS 1
-#endif
 
 #include <cmath>
 #include <limits>
@@ -57,7 +53,8 @@ float StatOf(const Stats& stats, StatsType type) {
 
 PlayerController::PlayerController(::PlayerView* view) : _playerView(view) {}
 
-PlayerController::~PlayerController() { Dispose(); }
+// The scope disposes the model before freeing it; the Timer may be gone by now.
+PlayerController::~PlayerController() = default;
 
 void PlayerController::Inject(eng::DiContainer& container) {
     _save = container.Resolve<SaveGameModel>();
@@ -548,8 +545,7 @@ void PlayerController::AddRowStats(const std::string& equipmentId) {
     _stats.ChangeStat(*it->second.Stats, true);
 }
 
-void PlayerController::ShowDamageNumber([[maybe_unused]] float damage) {
-#ifdef PLAYER_DAMAGE_NUMBERS
+void PlayerController::ShowDamageNumber(float damage) {
     if (!_damageFlyInfoPool || !_playerView) return;
     FlyDamageInfo* info = _damageFlyInfoPool->Get<FlyDamageInfo>();
     if (!info) return;
@@ -561,5 +557,4 @@ void PlayerController::ShowDamageNumber([[maybe_unused]] float damage) {
     info->StartFly(body + glm::vec3(0.0f, DAMAGE_NUMBER_END_HEIGHT, 0.0f), [pool, ref] {
         if (pool && ref) pool->Release(ref.Get());
     });
-#endif
 }
