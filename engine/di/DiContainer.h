@@ -121,6 +121,7 @@ public:
 
     T* Get() {
         if (!_instance) {
+            if (!_factory) return nullptr;  // an instance binding of none
             if (_creating) {
                 LogError("Cyclic construction of {0}", typeid(T).name());
                 return nullptr;

@@ -40,7 +40,7 @@ protected:
     static constexpr float R = 8.0f;
     static constexpr float S = 12.0f;
 
-    struct EnemySpec {
+    struct EnemySetup {
         std::vector<std::pair<StatsType, float>> stats{{StatsType::Health, 20.0f}};
         glm::vec3 position{20.0f, 0.0f, 0.0f};  // out of sight
         bool arrows = false;
@@ -88,8 +88,8 @@ protected:
     }
     ~EnemyScene() override { engine.reset(); }  // scene objects go before the services they use
 
-    EnemyView* MakeEnemy(const EnemySpec& spec) {
-        auto t = eng::Template::Make("Enemy", [this, spec] { return BuildEnemy(spec); });
+    EnemyView* MakeEnemy(const EnemySetup& setup) {
+        auto t = eng::Template::Make("Enemy", [this, setup] { return BuildEnemy(setup); });
         templates.push_back(t);
         eng::SceneObject* root = container.InstantiateTemplate(t.get());
         return root->GetComponent<EnemyView>();
@@ -127,19 +127,19 @@ protected:
     std::vector<std::shared_ptr<eng::Template>> templates;
 
 private:
-    eng::SceneObject* BuildEnemy(const EnemySpec& spec) {
+    eng::SceneObject* BuildEnemy(const EnemySetup& setup) {
         auto& e = eng::Engine::Current();
         auto* root = e.CreateObject("Enemy");
-        root->transform().SetPosition(spec.position);
+        root->transform().SetPosition(setup.position);
         EnemyView::Settings s;
-        for (const auto& [type, value] : spec.stats) s.statsDictionary.Items().emplace_back(type, value);
+        for (const auto& [type, value] : setup.stats) s.statsDictionary.Items().emplace_back(type, value);
         s.animator = root->AddComponent<eng::Animator>();
         s.animator->controllerPath = "Animators/Enemy";
         s.animationEventsListener = root->AddComponent<PlayerAnimationEventsListener>();
         s.navMeshAgent = root->AddComponent<eng::NavMeshAgent>();
         auto* body = e.CreateObject("Body", &root->transform());
         s.rootBones = &body->transform();
-        for (int i = 0; i < spec.parts; ++i) {
+        for (int i = 0; i < setup.parts; ++i) {
             auto* part = e.CreateObject("Part", &body->transform());
             part->transform().localPosition = {0.0f, 0.5f + i, 0.0f};
             part->transform().localScale = glm::vec3(1.0f + i);
@@ -150,14 +150,14 @@ private:
         auto* shoot = e.CreateObject("ShootPoint", &root->transform());
         shoot->transform().localPosition = {0.0f, 1.5f, 0.0f};
         s.shootPoint = &shoot->transform();
-        if (spec.arrows) {
+        if (setup.arrows) {
             ComponentPoolFactory::Settings pool;
             pool.prefab = arrowTemplate.get();
             pool.count = 1;
             s.arrowPool = e.CreateObject("Arrows", &root->transform())->AddComponent<ComponentPoolFactory>(pool);
         }
         s.healthHolder = &e.CreateObject("HealthHolder", &root->transform())->transform();
-        s.additionalBoneParticle = spec.boneParticle;
+        s.additionalBoneParticle = setup.boneParticle;
         root->AddComponent<EnemyView>(std::move(s));
         return root;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BattleField/EnemyView.h"
+#include "BattleField/FlyDamageInfo.h"
 #include "BattleField/LevelView.h"
 #include "Config/Config.h"
 #include "GameCore/Player/PlayerAnimationEventsListener.h"
@@ -9,19 +10,22 @@
 #include "GameCore/Stats/EquipmentData.h"
 #include "Managers/BattleManager.h"
 #include "Managers/CameraManager.h"
-#include "Managers/InputManager.h"
 #include "SaveModels/SaveGameModel.h"
 #include "System/CameraManagerObjectsHolder.h"
+#include "System/ComponentPoolFactory.h"
 #include "System/InitBootManager.h"
 #include "System/SaveManager.h"
 #include "System/SceneObjectsHolder.h"
 #include "System/Timer.h"
 #include "UI/MVP/UiManager.h"
+#include "UI/MVP/UiObjectsHolder.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Template.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/InputDevice.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/EquipmentRows.h"
 #include "support/ScopedPrefs.h"
@@ -106,6 +110,8 @@ protected:
         E().CreateObject("TimerDriver")->AddComponent<HeroTimerDriver>(&timer);
 
         heroObject = E().CreateObject("Hero");
+        // Inactive while it is put together, so that the animator loads its controller on creation.
+        heroObject->SetActive(false);
         animator = heroObject->AddComponent<eng::Animator>();
         animator->controllerPath = "Animators/Hero";
         listener = heroObject->AddComponent<PlayerAnimationEventsListener>();
@@ -131,6 +137,7 @@ protected:
         settings.nearCameraFollowTransform = &facing->transform();
         settings.equipModeBackLight = &backLight->transform();
         view = heroObject->AddComponent<PlayerView>(settings);
+        heroObject->SetActive(true);
 
         auto* stage1 = E().CreateObject("Stage1")->AddComponent<LevelView>();
         stage1->LevelIndex = 1;
@@ -146,11 +153,28 @@ protected:
         stage2->EnemiesParent = &E().CreateObject("Enemies2", &stage2->transform())->transform();
         benchedEnemies = stage2->EnemiesParent;
 
+        damageNumberTemplate = eng::Template::Make("DamageNumber", [] {
+            auto* o = eng::Engine::Current().CreateObject("DamageNumber");
+            auto* label = o->AddComponent<eng::Text>();
+            o->AddComponent<FlyDamageInfo>(label);
+            return o;
+        });
+        ComponentPoolFactory::Settings poolSettings;
+        poolSettings.prefab = damageNumberTemplate.get();
+        poolSettings.content = &E().CreateObject("DamageNumbers")->transform();
+        damageNumbers = E().CreateObject("DamageNumberPool")->AddComponent<ComponentPoolFactory>(poolSettings);
+
         SceneObjectsHolder::Settings holderSettings;
         holderSettings.PlayerView = view;
+        holderSettings.DamageFlyInfoPool = damageNumbers;
         holderSettings.LocationLevelViews = {nullptr, stage1, stage2};
         holder = E().CreateObject("SceneObjectsHolder")->AddComponent<SceneObjectsHolder>(holderSettings);
         cameraHolder = E().CreateObject("CameraHolder")->AddComponent<CameraManagerObjectsHolder>();
+        uiHolder = E().CreateObject("UiHolder")->AddComponent<UiObjectsHolder>();
+        // Kept inactive: the tests drive the Timer themselves and load no scenes.
+        eng::SceneObject* bootObject = E().CreateObject("Boot");
+        bootObject->SetActive(false);
+        boot = bootObject->AddComponent<InitBootManager>();
     }
 
     // An enemy standing at position with the given health (and armour, through its stat table).
@@ -170,9 +194,8 @@ protected:
         scope.BindInstance(&timer);
         scope.BindInstance(&saveManager);
         scope.BindInstance(holder);
-        scope.BindInstance<UiManager>(nullptr);
-        scope.BindInstance<InputManager>(nullptr);
-        scope.BindInstance<InitBootManager>(nullptr);
+        scope.BindNew<UiManager>(uiHolder);
+        scope.BindInstance(boot);
         scope.BindNew<PlayerController>(view).AlsoAs<IDamagable>();
         scope.BindNew<BattleManager>();
         scope.BindNew<CameraManager>(cameraHolder);
@@ -222,6 +245,10 @@ protected:
     eng::Transform* benchedEnemies = nullptr;
     SceneObjectsHolder* holder = nullptr;
     CameraManagerObjectsHolder* cameraHolder = nullptr;
+    InitBootManager* boot = nullptr;
+    std::shared_ptr<eng::Template> damageNumberTemplate;
+    ComponentPoolFactory* damageNumbers = nullptr;
+    UiObjectsHolder* uiHolder = nullptr;
     std::vector<EnemyView*> enemies;
 
     PlayerController* hero = nullptr;

@@ -119,12 +119,16 @@ void BM_EnemyStageFrame(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) stage->Frame();
     const long before = AllocationCount();
     long frames = 0;
+    long quietFrames = 0;  // frames that allocated nothing
     for (auto _ : state) {
+        const long start = AllocationCount();
         stage->Frame();
+        if (AllocationCount() == start) ++quietFrames;
         ++frames;
     }
     state.counters["allocations_per_frame"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["allocation_free_frames"] = static_cast<double>(quietFrames) / static_cast<double>(frames);
     state.SetLabel("time per frame");
     stage.reset();
 }

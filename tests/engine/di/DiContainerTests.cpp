@@ -94,3 +94,9 @@ TEST_F(EngineTest, TemplateCopyIsInjectedBeforeItsCallbacks) {
     ASSERT_NE(inj, nullptr);
     EXPECT_TRUE(inj->sawConfigOnCreate);
 }
+
+TEST(DiContainer, InstanceBindingOfNoneResolvesToNone) {
+    eng::DiContainer c;
+    c.BindInstance<Config>(nullptr);
+    EXPECT_EQ(c.Resolve<Config>(), nullptr);
+}

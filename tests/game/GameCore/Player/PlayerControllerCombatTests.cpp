@@ -96,6 +96,19 @@ TEST_F(PlayerCombatTest, AKillingBlowRaisesDamageThenDiePassesStopAndEndsInDead)
     EXPECT_EQ(hero->CurrentState(), WarriorState::Dead);
 }
 
+TEST_F(PlayerCombatTest, ABlowOnTheHeroFliesARedNumberOverItThatGoesBackToThePool) {
+    StartFighting();
+    heroObject->transform().SetPosition({1.0f, 0.0f, 3.0f});
+    hero->TakeDamage(4.0f, true);
+    ASSERT_EQ(damageNumbers->CountInstances(), 1);
+    auto* label = damageNumbers->Content()->GetChild(0)->gameObject()->GetComponent<eng::Text>();
+    EXPECT_EQ(label->text, "4");
+    EXPECT_EQ(label->color, (eng::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(label->transform().position(), glm::vec3(1.0f, 2.0f, 3.0f));
+    Frame(90);  // the whole flight
+    EXPECT_EQ(damageNumbers->CountInstances(), 0);
+}
+
 TEST_F(PlayerCombatTest, ASurvivedBlowPlaysTheHitReactionWhoseEndFreesTheHero) {
     StartFighting();
     hero->IsInAction(true);
@@ -162,7 +175,7 @@ TEST_F(PlayerCombatTest, TheBoughtDamageBonusLandsOnceInEveryBlow) {
 
 TEST_F(PlayerCombatTest, AKillClearsTheTargetAndSendsTheHeroBackToIdleUnlessStopped) {
     EnemyView* target = AddEnemy({0, 0, 1.0f}, 5.0f);
-    EnemyView* other = AddEnemy({0, 0, 1.0f}, 5.0f);
+    EnemyView* other = AddEnemy({0, 0, 5.0f}, 5.0f);  // out of reach of the two-armed second blow
     StartFighting();
     hero->CurrentAttackedTarget(target);
     hero->SwitchState(WarriorState::MeleeAttack);

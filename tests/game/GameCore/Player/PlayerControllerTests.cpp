@@ -80,7 +80,7 @@ TEST_F(PlayerControllerTest, RescaleFollowsTheMaximumFromBeforeARemoval) {
 
     // A health above the remembered maximum clamps to a full share.
     hero->RemoveEquipment(EquipmentSlot::Body);
-    hero->CurrentHealth(140.0f);
+    hero->CurrentHealth(160.0f);  // above the remembered 150
     hero->SetEquipment(Item("BodyArmor_2"), EquipmentSlot::Body);
     EXPECT_FLOAT_EQ(hero->CurrentHealth(), 200.0f);
 
@@ -100,7 +100,7 @@ TEST_F(PlayerControllerTest, AMaximumMovedByLessThanAHundredthKeepsTheHealth) {
     EXPECT_EQ(changes, 0);
     // The remembered maximum stayed at 100, so the next real change measures from there.
     save.PlayerHealth(100.0f);
-    EXPECT_NEAR(hero->CurrentHealth(), 80.0036f, 1e-3f);
+    EXPECT_FLOAT_EQ(hero->CurrentHealth(), 80.0f);
 }
 
 TEST_F(PlayerControllerTest, SetEquipmentMirrorsTheRecordAndRaisesAfterTheStats) {

@@ -100,7 +100,7 @@ TEST_F(PlayerViewTest, DestroyingTheViewLeavesTheRelayAndDisposesTheModel) {
     Start();
     Resume();
     hero->CurrentAttackedTarget(enemy);
-    E().Destroy(heroObject);
+    E().Destroy(view);
     int hits = 0;
     hero->OnHit.Add(&hits, [&](float) { ++hits; });
     listener->OnHitEvent();

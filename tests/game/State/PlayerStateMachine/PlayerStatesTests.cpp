@@ -135,6 +135,25 @@ TEST_F(PlayerStatesTest, MoveToEnemyTurnsToMeleeOnceTheWalkingDistanceIsBelowRea
     EXPECT_EQ(hero->CurrentState(), WarriorState::MeleeAttack);
 }
 
+// The target is kept by a handle that reads none once its object is destroyed.
+TEST_F(PlayerStatesTest, ADestroyedTargetSendsTheWalkingOrShootingHeroBackToChoose) {
+    UseEighthSecondSteps();
+    GiveRangedAttack();
+    EnemyView* shot = AddEnemy({0, 0, 6.0f}, 10.0f);
+    EnemyView* walkedTo = AddEnemy({0, 0, 11.0f}, 10.0f);
+    StartFighting();
+    Frame(2);
+    ASSERT_EQ(hero->CurrentState(), WarriorState::RangeAttack);
+    E().Destroy(shot->gameObject());
+    EXPECT_EQ(hero->CurrentAttackedTarget(), nullptr);
+    Frame(2);  // the ranged state's physics step gives up, then Idle ticks twice
+    EXPECT_EQ(hero->CurrentState(), WarriorState::MoveToEnemy);
+    ASSERT_EQ(hero->CurrentAttackedTarget(), walkedTo);
+    E().Destroy(walkedTo->gameObject());
+    Frame();
+    EXPECT_EQ(hero->CurrentState(), WarriorState::Idle);
+}
+
 TEST_F(PlayerStatesTest, MoveToEnemyWalksTheAgentToTheTarget) {
     AddEnemy({0, 0, 10.0f}, 10.0f);
     StartFighting();
@@ -185,6 +204,7 @@ TEST_F(PlayerStatesTest, MoveToLevelEndStopsWithinOneOfTheEndPointThenReportsArr
     });
     Frame(2);
     ASSERT_EQ(hero->CurrentState(), WarriorState::MoveToLevelEnd);
+    Frame();  // its first tick
     EXPECT_EQ(agent->destination(), endPoint->transform().position());
     PlaceHero({0, 0, 49.0f});  // exactly 1 away
     Frame();

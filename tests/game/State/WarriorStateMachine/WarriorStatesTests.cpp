@@ -12,12 +12,12 @@ protected:
     // An enemy at distance d along +x from the hero at the origin; AttackSpeed 0 gives 2.5 s
     // between attacks (20 frames).
     EnemyView* At(float d, bool ranged = false, float height = 0.0f) {
-        EnemySpec spec;
-        spec.stats = {{StatsType::Health, 50}, {StatsType::MeleeDamage, 2}, {StatsType::AttackSpeed, 0}};
-        if (ranged) spec.stats.emplace_back(StatsType::RangeDamage, 1.0f);
-        spec.position = {d, height, 0.0f};
-        spec.arrows = ranged;
-        EnemyView* enemy = MakeEnemy(spec);
+        EnemySetup setup;
+        setup.stats = {{StatsType::Health, 50}, {StatsType::MeleeDamage, 2}, {StatsType::AttackSpeed, 0}};
+        if (ranged) setup.stats.emplace_back(StatsType::RangeDamage, 1.0f);
+        setup.position = {d, height, 0.0f};
+        setup.arrows = ranged;
+        EnemyView* enemy = MakeEnemy(setup);
         enemy->OnStartAttackAnimation.Add(this, [this](bool isMelee) { attacks.push_back(isMelee); });
         return enemy;
     }
@@ -64,7 +64,7 @@ TEST_F(WarriorStatesTest, AWalkingEnemyFollowsTheHeroUntilItIsInMeleeReach) {
     EnemyView* enemy = At(5);
     E().Step();
     ASSERT_EQ(enemy->CurrentState(), WarriorState::MoveToEnemy);
-    EXPECT_TRUE(AnimatorOf(enemy)->IsTriggerSet("MoveTrigger"));
+    EXPECT_TRUE(AnimatorOf(enemy)->IsInState("Move"));
     EXPECT_FALSE(AgentOf(enemy)->isStopped);
 
     PlaceHero({0, 0, 1});
@@ -106,7 +106,7 @@ TEST_F(WarriorStatesTest, MeleeStrikesAtOnceThenStaysUntilItsCooldownRunsOutEven
     ASSERT_EQ(enemy->CurrentState(), WarriorState::MeleeAttack);
     E().Step();
     EXPECT_EQ(attacks, std::vector<bool>{true});
-    EXPECT_TRUE(AnimatorOf(enemy)->IsTriggerSet("AttackTrigger") || AnimatorOf(enemy)->IsInState("Attack"));
+    EXPECT_TRUE(AnimatorOf(enemy)->IsInState("Attack"));
 
     PlaceHero({-20, 0, 0});
     Ticks(19);
