@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/ContentSprites.h"
+#include "content/EnemyTemplates.h"
 #include "content/GameScenes.h"
 #include "content/GameTemplates.h"
 #include "System/InitBootManager.h"
@@ -11,6 +12,7 @@ void RegisterGameContent() {
     eng::Engine::ClearRegistrations();
     eng::Resources::Clear();
     RegisterContentSprites();
+    RegisterEnemyTemplates();
     RegisterGameTemplates();
     RegisterGameScenes();
     eng::Engine::RegisterBeforeFirstScene(&InitBootManager::RootInitialize);
