@@ -64,14 +64,14 @@ constexpr int LOOT_MAX_ATTEMPTS = 51;
 }  // namespace
 
 EnemyView::EnemyView(Settings settings)
-    : _arrowPool(settings.arrowPool),
+    : _lootDropIconPrefab(settings.lootDropIconPrefab),
+      _lootDropIconWorldPrefab(settings.lootDropIconWorldPrefab),
+      _arrowPool(settings.arrowPool),
       _enemyType(settings.enemyType),
       _animator(settings.animator),
       _animationEventsListener(settings.animationEventsListener),
       _statsDictionary(std::move(settings.statsDictionary)),
       _shootPoint(settings.shootPoint),
-      _lootDropIconPrefab(settings.lootDropIconPrefab),
-      _lootDropIconWorldPrefab(settings.lootDropIconWorldPrefab),
       _navMeshAgent(settings.navMeshAgent),
       _rootBones(settings.rootBones),
       _healthHolder(settings.healthHolder),

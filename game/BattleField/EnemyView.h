@@ -162,6 +162,9 @@ protected:
     SceneObjectsHolder* _sceneObjectsHolder = nullptr;
 
     std::shared_ptr<EquipmentData> _lootData;
+    // Serialized: the icons of a dropped item, shared with the tutorial's enemy.
+    eng::Template* _lootDropIconPrefab = nullptr;       // root carries LootDropIconUi
+    eng::Template* _lootDropIconWorldPrefab = nullptr;  // root carries LootDropIcon
 
 private:
     // Copies of the body parts flung by impulses; the parts themselves are hidden.
@@ -183,8 +186,6 @@ private:
     PlayerAnimationEventsListener* _animationEventsListener = nullptr;
     StatsTable _statsDictionary;
     eng::Transform* _shootPoint = nullptr;
-    eng::Template* _lootDropIconPrefab = nullptr;
-    eng::Template* _lootDropIconWorldPrefab = nullptr;
     eng::NavMeshAgent* _navMeshAgent = nullptr;
     eng::Transform* _rootBones = nullptr;
     eng::Transform* _healthHolder = nullptr;
