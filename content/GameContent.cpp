@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/ContentSprites.h"
+#include "content/BattleWindowTemplate.h"
 #include "content/EnemyTemplates.h"
 #include "content/GameScenes.h"
 #include "content/GameTemplates.h"
@@ -14,6 +15,7 @@ void RegisterGameContent() {
     RegisterContentSprites();
     RegisterEnemyTemplates();
     RegisterGameTemplates();
+    RegisterBattleWindowTemplate();
     RegisterGameScenes();
     eng::Engine::RegisterBeforeFirstScene(&InitBootManager::RootInitialize);
 }
