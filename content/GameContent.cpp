@@ -1,6 +1,8 @@
 #include "content/GameContent.h"
 
 #include "content/ContentSprites.h"
+#include "content/BattleWindowTemplate.h"
+#include "content/EnemyTemplates.h"
 #include "content/GameScenes.h"
 #include "content/GameTemplates.h"
 #include "System/InitBootManager.h"
@@ -11,7 +13,9 @@ void RegisterGameContent() {
     eng::Engine::ClearRegistrations();
     eng::Resources::Clear();
     RegisterContentSprites();
+    RegisterEnemyTemplates();
     RegisterGameTemplates();
+    RegisterBattleWindowTemplate();
     RegisterGameScenes();
     eng::Engine::RegisterBeforeFirstScene(&InitBootManager::RootInitialize);
 }

@@ -1,6 +1,16 @@
 #include "content/GameScenes.h"
 
+#include "BattleField/EnemyType.h"
+#include "BattleField/LevelView.h"
+#include "GameCore/Player/PlayerAnimationEventsListener.h"
+#include "GameCore/Player/PlayerView.h"
 #include "Installers/GameSceneInstaller.h"
+#include "System/ComponentPoolFactory.h"
+#include "content/EnemyTemplates.h"
+#include "engine/animation/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "System/CameraManagerObjectsHolder.h"
 #include "System/SceneObjectsHolder.h"
 #include "UI/MVP/UiObjectsHolder.h"
@@ -15,6 +25,9 @@
 #include "engine/ui/RectTransform.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/constants.hpp>
+
+#include <iterator>
 
 namespace {
 
@@ -73,17 +86,89 @@ CameraRig BuildCameraRig() {
     return {camera, holder};
 }
 
+// The hero: view, animator with its clip-event relay on the same object (never under the far
+// body, which first person hides), agent, far body, first-person hands and back light.
+PlayerView* BuildHero() {
+    auto* hero = Create("Hero");
+    hero->SetActive(false);  // put together first; the animator loads its controller on creation
+    PlayerView::Settings settings;
+    settings.animator = hero->AddComponent<eng::Animator>();
+    settings.animator->controllerPath = "Animators/Hero";
+    settings.playerAnimationEventsListener = hero->AddComponent<PlayerAnimationEventsListener>();
+    settings.navMeshAgent = hero->AddComponent<eng::NavMeshAgent>();
+    settings.navMeshAgent->speed = 3.5f;
+    settings.navMeshAgent->stoppingDistance = 0.1f;
+    settings.bodyTransform = &Create("FarBody", hero)->transform();
+    auto* hands = Create("NearHands", hero);
+    hands->transform().localPosition = {0.0f, 1.4f, 0.4f};
+    settings.nearHandsHolderTransform = &hands->transform();
+    settings.nearLeftHandHolder = &Create("LeftHand", hands)->transform();
+    settings.nearRightHandHolder = &Create("RightHand", hands)->transform();
+    settings.nearCameraFollowTransform = &Create("NearCameraFollow", hero)->transform();
+    auto* backLight = Create("BackLight", hero);
+    backLight->AddComponent<eng::SpriteRenderer>()->color.a = 0.0f;
+    backLight->SetActive(false);
+    settings.equipModeBackLight = &backLight->transform();
+    auto* view = hero->AddComponent<PlayerView>(settings);
+    hero->SetActive(true);
+    return view;
+}
+
+// One stage of a location: spawn and end points along +z, its enemies between them at ground
+// height, a few units apart so that the hero meets them one or two at a time.
+LevelView* BuildStage(int sceneNumber, int stage, float startZ) {
+    constexpr float LENGTH = 40.0f;
+    auto* stageObject = Create(fmt::format("Stage_{0}", stage).c_str());
+    auto* view = stageObject->AddComponent<LevelView>();
+    view->LevelIndex = stage;
+    auto* spawn = Create("SpawnPoint", stageObject);
+    spawn->transform().SetPosition({0.0f, 0.0f, startZ});
+    auto* end = Create("EndPoint", stageObject);
+    end->transform().SetPosition({0.0f, 0.0f, startZ + LENGTH});
+    view->LevelPoints.SpawnPoint = &spawn->transform();
+    view->LevelPoints.EndPoint = &end->transform();
+    auto* enemies = Create("Enemies", stageObject);
+    view->EnemiesParent = &enemies->transform();
+    view->DropObjects = &Create("DropObjects", stageObject)->transform();
+
+    // Stronger and more varied enemies in later locations and stages.
+    static constexpr EnemyType ROSTER[] = {EnemyType::PeasantWithClub,   EnemyType::PeasantWithFork,
+                                           EnemyType::CrossbowMan,       EnemyType::PeasantWithStones,
+                                           EnemyType::PeasantWithTorch,  EnemyType::SpearMan,
+                                           EnemyType::Knight};
+    const int count = 2 + stage;
+    for (int i = 0; i < count; ++i) {
+        EnemyType type = ROSTER[(sceneNumber + stage + i) % std::size(ROSTER)];
+        eng::Template* t = eng::Resources::LoadTemplate(std::string(ENEMY_TEMPLATES_PATH) + ToString(type));
+        if (!t) continue;
+        glm::vec3 at{(i % 2 == 0 ? -1.5f : 1.5f), 0.0f, startZ + 14.0f + 7.0f * static_cast<float>(i)};
+        eng::Engine::Current().Instantiate(t, at, glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)),
+                                           &enemies->transform());
+    }
+    return view;
+}
+
 // The boot scene holds a scope of its own, so that the project scope is built while it is active.
 void BuildInitBoot() { Create("SceneContext")->AddComponent<eng::SceneContext>(); }
 
 void BuildGameScene(int number) {
-    (void)number;
+    constexpr int STAGES = 3;
     UiObjectsHolder* ui = BuildUi();
     CameraRig rig = BuildCameraRig();
 
     SceneObjectsHolder::Settings scene;
     scene.UiCanvas = ui->Canvas();
     scene.Camera = rig.camera;
+    scene.PlayerView = BuildHero();
+    // Entry 0 is never played.
+    scene.LocationLevelViews.push_back(BuildStage(number, 0, -100.0f));
+    for (int stage = 1; stage <= STAGES; ++stage)
+        scene.LocationLevelViews.push_back(BuildStage(number, stage, 60.0f * static_cast<float>(stage - 1)));
+    ComponentPoolFactory::Settings pool;
+    pool.prefab = eng::Resources::LoadTemplate(DAMAGE_FLY_INFO_TEMPLATE_PATH);
+    pool.count = 10;
+    pool.content = &Create("DamageNumbers")->transform();
+    scene.DamageFlyInfoPool = Create("DamageNumberPool")->AddComponent<ComponentPoolFactory>(pool);
     auto* sceneObjects = Create("SceneObjectsHolder")->AddComponent<SceneObjectsHolder>(scene);
 
     auto* scope = Create("SceneContext");

@@ -25,16 +25,6 @@ Registrations& Regs() {
     return r;
 }
 
-template <typename Fn>
-void Guarded(const char* where, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        ReportHandlerException(where, &e);
-    } catch (...) {
-        ReportHandlerException(where, nullptr);
-    }
-}
 }  // namespace
 
 Time& GameTime() { return g_current ? g_current->time() : g_fallbackTime; }
@@ -387,23 +377,17 @@ void Engine::DontDestroyOnLoad(SceneObject* object) {
 }
 
 SceneObject* Engine::Instantiate(Template* t, Transform* parent, DiContainer* inject) {
-    if (!t) {
-        Log::Error("The object you want to instantiate is null.");
-        return nullptr;
-    }
-    HoldCallbacks();
-    SceneObject* root = nullptr;
-    Guarded("template builder", [&] { root = t->Build(); });
-    if (root && parent) root->transform().SetParent(parent, false);
-    ReleaseCallbacks();
-    if (!root) return nullptr;
-    if (inject) InjectTree(root, *inject);
-    if (_hold == 0) ActivateTree(root);
-    return root;
+    return InstantiateImpl(t, parent, nullptr, inject);
 }
 
 SceneObject* Engine::Instantiate(Template* t, const glm::vec3& position, const glm::quat& rotation,
                                  Transform* parent, DiContainer* inject) {
+    const std::pair<glm::vec3, glm::quat> pose{position, rotation};
+    return InstantiateImpl(t, parent, &pose, inject);
+}
+
+SceneObject* Engine::InstantiateImpl(Template* t, Transform* parent, const std::pair<glm::vec3, glm::quat>* pose,
+                                     DiContainer* inject) {
     if (!t) {
         Log::Error("The object you want to instantiate is null.");
         return nullptr;
@@ -413,8 +397,10 @@ SceneObject* Engine::Instantiate(Template* t, const glm::vec3& position, const g
     Guarded("template builder", [&] { root = t->Build(); });
     if (root) {
         if (parent) root->transform().SetParent(parent, false);
-        root->transform().SetPosition(position);
-        root->transform().SetRotation(rotation);
+        if (pose) {
+            root->transform().SetPosition(pose->first);
+            root->transform().SetRotation(pose->second);
+        }
     }
     ReleaseCallbacks();
     if (!root) return nullptr;

@@ -166,6 +166,8 @@ private:
     };
 
     void RunHooks(FramePhase phase);
+    SceneObject* InstantiateImpl(Template* t, Transform* parent, const std::pair<glm::vec3, glm::quat>* pose,
+                                 DiContainer* inject);
     void RunStartPhase();
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);

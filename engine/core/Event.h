@@ -38,6 +38,21 @@ struct HandlerKey {
 
 void ReportHandlerException(const char* where, const std::exception* e);
 
+// Runs fn; an exception escaping it is logged as an error line naming `where`, and swallowed.
+// Returns false when fn threw.
+template <typename Fn>
+bool Guarded(const char* where, Fn&& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        ReportHandlerException(where, &e);
+    } catch (...) {
+        ReportHandlerException(where, nullptr);
+    }
+    return false;
+}
+
 // The game's event: an ordered handler list.
 // - Add appends (the same handler added twice runs twice).
 // - Remove takes out the most recently added equal handler; removing an absent one does nothing.
@@ -67,15 +82,7 @@ public:
     void Raise(Args... args) const {
         std::shared_ptr<const List> snapshot = _list;
         if (!snapshot || snapshot->empty()) return;
-        for (const Entry& e : *snapshot) {
-            try {
-                e.fn(args...);
-            } catch (const std::exception& ex) {
-                ReportHandlerException("event handler", &ex);
-            } catch (...) {
-                ReportHandlerException("event handler", nullptr);
-            }
-        }
+        for (const Entry& e : *snapshot) Guarded("event handler", [&] { e.fn(args...); });
     }
 
     bool HasHandlers() const { return _list && !_list->empty(); }

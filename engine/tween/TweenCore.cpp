@@ -210,14 +210,7 @@ bool TweenCore::Drive(void (*step)(TweenDriver&, float), float eased) {
 }
 
 void TweenCore::Call(const std::function<void()>& fn, const char* where) {
-    if (!fn) return;
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        ReportHandlerException(where, &e);
-    } catch (...) {
-        ReportHandlerException(where, nullptr);
-    }
+    if (fn) Guarded(where, fn);
 }
 
 void TweenCore::Release() {

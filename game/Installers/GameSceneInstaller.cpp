@@ -1,5 +1,7 @@
 #include "Installers/GameSceneInstaller.h"
 
+#include "GameCore/Player/PlayerController.h"
+#include "Managers/BattleManager.h"
 #include "Managers/CameraManager.h"
 #include "Managers/InputManager.h"
 #include "System/CameraManagerObjectsHolder.h"
@@ -23,5 +25,8 @@ void GameSceneInstaller::InstallBindings(eng::DiContainer& container) {
         eng::Canvas* canvas = ui ? ui->Canvas() : nullptr;
         input.Init(canvas ? canvas->gameObject()->GetComponent<eng::GraphicRaycaster>() : nullptr, timer);
     });
+    PlayerView* view = _settings.sceneObjectsHolder ? _settings.sceneObjectsHolder->PlayerView() : nullptr;
+    container.BindNew<PlayerController>(view).AlsoAs<IDamagable, IAttacker>();
+    container.BindNew<BattleManager>();
     container.BindNew<CameraManager>(_settings.cameraManagerObjectsHolder);
 }
