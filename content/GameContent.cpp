@@ -3,6 +3,7 @@
 #include "content/ContentSprites.h"
 #include "content/BattleWindowTemplate.h"
 #include "content/EnemyTemplates.h"
+#include "content/EquipmentHudTemplate.h"
 #include "content/GameScenes.h"
 #include "content/GameTemplates.h"
 #include "System/InitBootManager.h"
@@ -16,6 +17,7 @@ void RegisterGameContent() {
     RegisterEnemyTemplates();
     RegisterGameTemplates();
     RegisterBattleWindowTemplate();
+    RegisterEquipmentHudTemplate();
     RegisterGameScenes();
     eng::Engine::RegisterBeforeFirstScene(&InitBootManager::RootInitialize);
 }

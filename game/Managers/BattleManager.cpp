@@ -11,6 +11,7 @@
 #include "System/InitBootManager.h"
 #include "System/SceneObjectsHolder.h"
 #include "System/Timer.h"
+#include "UI/Huds/EquipmentHud/EquipmentHudMediator.h"
 #include "UI/MVP/UiManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -322,15 +323,9 @@ void BattleManager::ResetPlayerEquipment() {
     _playerController->SetEquipment(std::make_shared<EquipmentData>(EquipmentType::Mace, 1, 0), EquipmentSlot::ArmR);
 }
 
-// The main HUD and the inventory HUD are built on their own; until their headers are in the
-// tree the battle runs without them and says so at each start-up.
-#if __has_include("UI/Huds/MainHud/MainHudMediator.h") && __has_include("UI/Huds/EquipmentHud/EquipmentHudMediator.h")
-#include "UI/Huds/EquipmentHud/EquipmentHudMediator.h"
-#include "UI/Huds/MainHud/MainHudMediator.h"
-
+// The main HUD opens here too once it exists; until then the battle runs without it.
 void BattleManager::OpenStartScreens() {
     if (!_uiManager) return;
-    _uiManager->ShowAdditional<MainHudMediator>(UiElementType::Hud);
     _uiManager->ShowAdditional<EquipmentHudMediator>(UiElementType::Hud);
     // A pending tutorial opens the inventory itself, step by step.
     if (_save && _save->TutorialStepIndex == -1) return;
@@ -341,11 +336,6 @@ void BattleManager::OpenInventoryHud() {
     if (_uiManager && !_uiManager->IsOpened<EquipmentHudMediator>())
         _uiManager->ShowAdditional<EquipmentHudMediator>(UiElementType::Hud);
 }
-#else
-void BattleManager::OpenStartScreens() { eng::LogWarning("Main and inventory HUDs are not built in"); }
-
-void BattleManager::OpenInventoryHud() {}
-#endif
 
 void BattleManager::HideAllScreens() {
     if (_uiManager) _uiManager->HideAllAdditionals();

@@ -17,7 +17,9 @@
 #include "System/SaveManager.h"
 #include "System/SceneObjectsHolder.h"
 #include "System/Timer.h"
+#include "Managers/InputManager.h"
 #include "UI/MVP/UiManager.h"
+#include "content/EquipmentHudTemplate.h"
 #include "UI/MVP/UiObjectsHolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Template.h"
@@ -82,6 +84,8 @@ protected:
             MakeRow(EquipmentType::BodyArmor, 4, 0, {EquipmentSlot::Body},
                     {{StatsType::Health, 200}, {StatsType::Armor, 20}}),
         }));
+        // Icons, so that the inventory HUD the battle shows finds one for every item.
+        for (const auto& [id, row] : config.EquipmentData()) eng::Resources::RegisterSprite("UiEquipmentIcons/" + id);
         config.SetEmptyEquipmentSlotsId({{EquipmentSlot::ArmR, "EmptyHand_1"},
                                          {EquipmentSlot::ArmL, "EmptyHand_1"},
                                          {EquipmentSlot::Body, "EmptyBody_1"}});
@@ -94,7 +98,10 @@ protected:
         // A new record's items.
         save.PlayerEquipments.Set(EquipmentSlot::ArmL, EquipmentSaveData("Sword_1", 0));
         save.PlayerEquipments.Set(EquipmentSlot::ArmR, EquipmentSaveData("Mace_1", 0));
-        save.TutorialStepIndex = -2;
+        // A record whose tutorial is still to start: the battle shows the inventory HUD but does
+        // not open the inventory, so no inventory pause stands in the way of the hero's tests.
+        save.TutorialStepIndex = -1;
+        RegisterEquipmentHudTemplate();
 
         BuildScene();
     }
@@ -195,6 +202,7 @@ protected:
         scope.BindInstance(&saveManager);
         scope.BindInstance(holder);
         scope.BindNew<UiManager>(uiHolder);
+        scope.BindNew<InputManager>();
         scope.BindInstance(boot);
         scope.BindNew<PlayerController>(view).AlsoAs<IDamagable>();
         scope.BindNew<BattleManager>();

@@ -1,17 +1,10 @@
 #include "GameCore/Player/PlayerScreens.h"
 
-// The two screens are built elsewhere; until their headers exist the hero opens none of them.
-#if __has_include("UI/MVP/UiManager.h") && __has_include("UI/Windows/BattleWindow/BattleWindowMediator.h") && \
-    __has_include("UI/Huds/EquipmentHud/EquipmentHudMediator.h")
-#define PLAYER_SCREENS_AVAILABLE 1
 #include "UI/Huds/EquipmentHud/EquipmentHudMediator.h"
 #include "UI/MVP/UiManager.h"
 #include "UI/Windows/BattleWindow/BattleWindowMediator.h"
-#endif
 
 namespace PlayerScreens {
-
-#ifdef PLAYER_SCREENS_AVAILABLE
 
 void ShowBattleWindow(UiManager& uiManager) { uiManager.ShowAdditional<BattleWindowMediator>(UiElementType::Window); }
 
@@ -29,14 +22,5 @@ void OpenInventory(UiManager& uiManager) {
     if (hud && hud->IsClosed()) hud->OpenInventory();
 }
 
-#else
-
-void ShowBattleWindow(UiManager&) {}
-void HideBattleWindow(UiManager&) {}
-void ShowInventoryHudOnce(UiManager&) {}
-void HideInventoryHud(UiManager&) {}
-void OpenInventory(UiManager&) {}
-
-#endif
 
 }  // namespace PlayerScreens

@@ -105,9 +105,8 @@ TEST_F(PlayerViewTest, DestroyingTheViewLeavesTheRelayAndDisposesTheModel) {
     hero->OnHit.Add(&hits, [&](float) { ++hits; });
     listener->OnHitEvent();
     EXPECT_EQ(hits, 0);
-    const int ticks = timer.OnTick.Count();
     scope.End();  // the second Dispose changes nothing
-    EXPECT_EQ(timer.OnTick.Count(), ticks - 2);  // the battle and camera services; the hero had left
+    EXPECT_EQ(timer.OnTick.Count(), 0);  // the scene's services and screens left; the hero had already
 }
 
 }  // namespace

@@ -77,7 +77,9 @@ protected:
 
         save.PlayerEquipments.Set(Slot::ArmR, EquipmentSaveData("Mace_1", 0));
         save.PlayerEquipments.Set(Slot::ArmL, EquipmentSaveData("Sword_1", 0));
-        save.TutorialStepIndex = -2;
+        // A record whose tutorial is still to start: the battle shows the inventory HUD and leaves
+        // it closed, so each test opens it itself.
+        save.TutorialStepIndex = -1;
 
         RegisterEquipmentHudTemplate();
         BuildScene();
@@ -136,7 +138,8 @@ protected:
         hero = scope.Resolve<PlayerController>();
         battle = scope.Resolve<BattleManager>();
         camera = scope.Resolve<CameraManager>();
-        hud = ui->ShowAdditional<EquipmentHudMediator>(UiElementType::Hud);
+        // The battle's start-up shows the one inventory HUD of the scene.
+        hud = ui->GetHud<EquipmentHudMediator>();
         view = E().FindObjectsOfType<EquipmentHudView>().front();
     }
 
