@@ -33,6 +33,7 @@ HeadlessPlayer::HeadlessPlayer(PlayerOptions options)
         Notice("scene loaded \"" + scene->name + "\"");
     });
     RegisterGameContent();
+    if (_options.autoplay) _autoPlayer = std::make_unique<AutoPlayer>(_options.seed);
     _engine->Boot(_options.startScene);
 }
 
@@ -73,6 +74,7 @@ bool HeadlessPlayer::Step() {
         _framesRun = _options.frames;
         return false;
     }
+    if (_autoPlayer) _autoPlayer->Act(*_engine);
     _engine->Step();
     ++_framesRun;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/AutoPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Random.h"
@@ -51,6 +52,7 @@ private:
     eng::PrefsStore _store;
     eng::Random _random;
     std::unique_ptr<eng::Engine> _engine;
+    std::unique_ptr<AutoPlayer> _autoPlayer;  // with --autoplay
     std::size_t _nextEvent = 0;
     int _framesRun = 0;
     bool _quit = false;

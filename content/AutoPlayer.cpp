@@ -1,0 +1,169 @@
+#include "content/AutoPlayer.h"
+
+#include "GameCore/Stats/EquipmentData.h"
+#include "UI/Custom/PlayerEquipmentSlotView.h"
+#include "UI/Custom/PlayerInventorySlotView.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputDevice.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace autoplay {
+
+bool VisibleCenter(const eng::SceneObject* control, glm::vec2& center) {
+    if (!control || !control->activeInHierarchy()) return false;
+    auto* rect = control->GetComponent<eng::RectTransform>();
+    if (!rect) return false;
+    eng::Rect r = rect->WorldRect();
+    center = r.min() + r.size() * 0.5f;
+    const glm::vec2 screen = eng::Screen::Size();
+    if (center.x < 0.0f || center.y < 0.0f || center.x >= screen.x || center.y >= screen.y) return false;
+    auto hits = eng::EventSystem::Current().RaycastAll(center);
+    return !hits.empty() && hits.front().gameObject->transform().IsChildOf(&control->transform());
+}
+
+eng::SceneObject* FindShown(eng::Engine& engine, const std::string& name) { return engine.Find(name); }
+
+}  // namespace autoplay
+
+namespace {
+
+// What a player sees of the screens, by the names their controls carry.
+constexpr const char* LEFT_ATTACK = "LeftHandAttack";
+constexpr const char* RIGHT_ATTACK = "RightHandAttack";
+constexpr const char* DODGE_AREA = "SliderTouchArea";
+constexpr float DODGE_SWIPE = 420.0f;  // pixels: well past the slider's dodge edges
+constexpr const char* INVENTORY_PANEL = "InventoryGrid";
+constexpr const char* CHEST_BUTTON = "OpenCloseButton";
+constexpr const char* SELL_SLOT = "SellEquipmentSlot";
+constexpr int DRAG_FRAMES = 8;
+
+bool Fits(const EquipmentData& item, EquipmentSlot slot) {
+    const auto* slots = item.EquipmentSlots();
+    return slots && std::find(slots->begin(), slots->end(), slot) != slots->end();
+}
+
+bool SameKind(const EquipmentData& a, const EquipmentData& b) {
+    return a.EquipmentType() == b.EquipmentType() && a.Level() == b.Level();
+}
+
+bool Usable(const eng::SceneObject* control, glm::vec2& center) {
+    if (!autoplay::VisibleCenter(control, center)) return false;
+    auto* button = control->GetComponent<eng::Button>();
+    return !button || button->IsInteractable();
+}
+
+}  // namespace
+
+void AutoPlayer::Tap(glm::vec2 at) {
+    _steps.push_back({Step::Kind::Down, at});
+    _steps.push_back({Step::Kind::Up, at});
+}
+
+void AutoPlayer::Drag(glm::vec2 from, glm::vec2 to, int frames) {
+    _steps.push_back({Step::Kind::Down, from});
+    for (int i = 1; i <= frames; ++i)
+        _steps.push_back({Step::Kind::Move, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames))});
+    _steps.push_back({Step::Kind::Up, to});
+}
+
+void AutoPlayer::Wait(int frames) {
+    for (int i = 0; i < frames; ++i) _steps.push_back({Step::Kind::Wait, {}});
+}
+
+void AutoPlayer::Act(eng::Engine& engine) {
+    if (_steps.empty() && !Decide(engine)) Wait(6);
+    if (_steps.empty()) return;
+    Step step = _steps.front();
+    _steps.pop_front();
+    switch (step.kind) {
+        case Step::Kind::Down: eng::Input().PointerDown(step.at.x, step.at.y); break;
+        case Step::Kind::Move: eng::Input().PointerMove(step.at.x, step.at.y); break;
+        case Step::Kind::Up: eng::Input().PointerUp(step.at.x, step.at.y); break;
+        case Step::Kind::Wait: break;
+    }
+}
+
+bool AutoPlayer::Decide(eng::Engine& engine) {
+    glm::vec2 at;
+    // The open inventory: sort what is in it, then close it so that the stage goes on.
+    if (autoplay::VisibleCenter(autoplay::FindShown(engine, INVENTORY_PANEL), at)) {
+        if (SortInventory(engine)) return true;
+        if (Usable(autoplay::FindShown(engine, CHEST_BUTTON), at)) {
+            Tap(at);
+            Wait(40);
+            return true;
+        }
+        return false;
+    }
+
+    // In melee: strike with whichever hand is ready, and now and then dodge with a swipe.
+    auto* left = autoplay::FindShown(engine, LEFT_ATTACK);
+    auto* right = autoplay::FindShown(engine, RIGHT_ATTACK);
+    glm::vec2 leftAt, rightAt;
+    const bool leftReady = Usable(left, leftAt);
+    const bool rightReady = Usable(right, rightAt);
+    if (!leftReady && !rightReady) return false;
+    if (_random.Range(0, 8) == 0 && Usable(autoplay::FindShown(engine, DODGE_AREA), at)) {
+        const float side = _random.Range(0, 2) == 0 ? -1.0f : 1.0f;
+        Drag(at, at + glm::vec2(side * DODGE_SWIPE, 0.0f), 6);
+        Wait(20);
+        return true;
+    }
+    ++_attacks;
+    const bool useLeft = leftReady && (!rightReady || _attacks % 2 == 0);
+    Tap(useLeft ? leftAt : rightAt);
+    Wait(_random.Range(4, 12));
+    return true;
+}
+
+// One move per look, as a player would: merge an item into its twin, equip it where it beats what
+// is worn, or sell it.
+bool AutoPlayer::SortInventory(eng::Engine& engine) {
+    glm::vec2 from, to;
+    auto cells = engine.FindObjectsOfType<PlayerInventorySlotView>();
+    auto slots = engine.FindObjectsOfType<PlayerEquipmentSlotView>();
+    for (PlayerInventorySlotView* cell : cells) {
+        const std::shared_ptr<EquipmentData>& item = cell->EquipmentData();
+        if (!item || !autoplay::VisibleCenter(cell->gameObject(), from)) continue;
+        const bool mergeable = item->MaxMergeProgress() > 0;
+        // Its twin, worn or in another cell.
+        for (PlayerEquipmentSlotView* slot : slots) {
+            const auto& worn = slot->EquipmentData();
+            if (mergeable && worn && SameKind(*worn, *item) && autoplay::VisibleCenter(slot->gameObject(), to)) {
+                Drag(from, to, DRAG_FRAMES);
+                Wait(30);
+                return true;
+            }
+        }
+        for (PlayerInventorySlotView* other : cells) {
+            const auto& twin = other->EquipmentData();
+            if (other != cell && mergeable && twin && SameKind(*twin, *item) &&
+                autoplay::VisibleCenter(other->gameObject(), to)) {
+                Drag(from, to, DRAG_FRAMES);
+                Wait(30);
+                return true;
+            }
+        }
+        // A slot it fits where it beats what is worn.
+        for (PlayerEquipmentSlotView* slot : slots) {
+            const auto& worn = slot->EquipmentData();
+            const bool better = !worn || worn->PowerScore() < item->PowerScore();
+            if (Fits(*item, slot->EquipmentSlot()) && better && autoplay::VisibleCenter(slot->gameObject(), to)) {
+                Drag(from, to, DRAG_FRAMES);
+                Wait(30);
+                return true;
+            }
+        }
+        if (Usable(autoplay::FindShown(engine, SELL_SLOT), to)) {
+            Drag(from, to, DRAG_FRAMES);
+            Wait(30);
+            return true;
+        }
+    }
+    return false;
+}

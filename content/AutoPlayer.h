@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/platform/Random.h"
+
+#include <glm/vec2.hpp>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Engine;
+class SceneObject;
+}  // namespace eng
+
+// Plays the game as a person would: it looks only at what is on screen (which controls are
+// shown, uncovered and usable, and where) and acts only through the input device, one pointer
+// step per frame. It closes the inventory when the stage waits, sorts the items it sees in the
+// inventory, presses the attack buttons when they can be pressed and dodges now and then.
+class AutoPlayer {
+public:
+    explicit AutoPlayer(uint32_t seed) : _random(seed) {}
+
+    // Looks at the screen and feeds the input for the frame about to run.
+    void Act(eng::Engine& engine);
+
+private:
+    struct Step {
+        enum class Kind { Down, Move, Up, Wait } kind;
+        glm::vec2 at{0.0f};
+    };
+
+    void Tap(glm::vec2 at);
+    void Drag(glm::vec2 from, glm::vec2 to, int frames);
+    void Wait(int frames);
+    bool Decide(eng::Engine& engine);
+    bool SortInventory(eng::Engine& engine);
+
+    eng::Random _random;
+    std::deque<Step> _steps;
+    int _attacks = 0;
+};
+
+namespace autoplay {
+
+// The centre of a control in screen pixels, when it is on screen: active, inside the screen, and
+// the first thing the pointer would hit there is the control or something inside it.
+bool VisibleCenter(const eng::SceneObject* control, glm::vec2& center);
+// The first active object of that name in the loaded scenes.
+eng::SceneObject* FindShown(eng::Engine& engine, const std::string& name);
+
+}  // namespace autoplay
