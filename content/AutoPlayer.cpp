@@ -14,14 +14,18 @@
 
 namespace autoplay {
 
-bool VisibleCenter(const eng::SceneObject* control, glm::vec2& center) {
-    if (!control || !control->activeInHierarchy()) return false;
-    auto* rect = control->GetComponent<eng::RectTransform>();
+bool OnScreen(const eng::SceneObject* element, glm::vec2& center) {
+    if (!element || !element->activeInHierarchy()) return false;
+    auto* rect = element->GetComponent<eng::RectTransform>();
     if (!rect) return false;
     eng::Rect r = rect->WorldRect();
     center = r.min() + r.size() * 0.5f;
     const glm::vec2 screen = eng::Screen::Size();
-    if (center.x < 0.0f || center.y < 0.0f || center.x >= screen.x || center.y >= screen.y) return false;
+    return center.x >= 0.0f && center.y >= 0.0f && center.x < screen.x && center.y < screen.y;
+}
+
+bool VisibleCenter(const eng::SceneObject* control, glm::vec2& center) {
+    if (!OnScreen(control, center)) return false;
     auto hits = eng::EventSystem::Current().RaycastAll(center);
     return !hits.empty() && hits.front().gameObject->transform().IsChildOf(&control->transform());
 }
@@ -40,6 +44,8 @@ constexpr float DODGE_SWIPE = 420.0f;  // pixels: well past the slider's dodge e
 constexpr const char* INVENTORY_PANEL = "InventoryGrid";
 constexpr const char* CHEST_BUTTON = "OpenCloseButton";
 constexpr const char* SELL_SLOT = "SellEquipmentSlot";
+constexpr const char* NEW_ITEMS_BADGE = "NewItemsBadge";
+constexpr const char* FULL_MARK = "FullIcon";
 constexpr int DRAG_FRAMES = 8;
 
 bool Fits(const EquipmentData& item, EquipmentSlot slot) {
@@ -107,6 +113,17 @@ bool AutoPlayer::Decide(eng::Engine& engine) {
     glm::vec2 leftAt, rightAt;
     const bool leftReady = Usable(left, leftAt);
     const bool rightReady = Usable(right, rightAt);
+    if (!left && !right) {
+        // Out of melee, new items marked on the chest: open the inventory to sort them.
+        glm::vec2 mark;
+        const bool marked = autoplay::OnScreen(autoplay::FindShown(engine, NEW_ITEMS_BADGE), mark) ||
+                            autoplay::OnScreen(autoplay::FindShown(engine, FULL_MARK), mark);
+        if (marked && Usable(autoplay::FindShown(engine, CHEST_BUTTON), at)) {
+            Tap(at);
+            Wait(40);
+            return true;
+        }
+    }
     if (!leftReady && !rightReady) return false;
     if (_random.Range(0, 8) == 0 && Usable(autoplay::FindShown(engine, DODGE_AREA), at)) {
         const float side = _random.Range(0, 2) == 0 ? -1.0f : 1.0f;

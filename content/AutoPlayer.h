@@ -44,8 +44,10 @@ private:
 
 namespace autoplay {
 
-// The centre of a control in screen pixels, when it is on screen: active, inside the screen, and
-// the first thing the pointer would hit there is the control or something inside it.
+// The centre of an element in screen pixels, when it is shown: active and inside the screen.
+bool OnScreen(const eng::SceneObject* element, glm::vec2& center);
+// The same for a control that can be pressed: the first thing the pointer would hit at its
+// centre is the control or something inside it.
 bool VisibleCenter(const eng::SceneObject* control, glm::vec2& center);
 // The first active object of that name in the loaded scenes.
 eng::SceneObject* FindShown(eng::Engine& engine, const std::string& name);
