@@ -1,4 +1,8 @@
+#include "SaveModels/SaveGameModel.h"
+#include "System/InitBootManager.h"
+#include "System/Timer.h"
 #include "content/Player.h"
+#include "engine/di/DiContainer.h"
 #include "engine/core/Log.h"
 #include "engine/core/FloatJson.h"
 
@@ -74,4 +78,37 @@ TEST(Boot, StartingInAGameSceneLoadsNothingAndTurnsTheTutorialOff) {
     RunPlayer(o);
     EXPECT_EQ(run.notices, (std::vector<std::string>{"scene loaded \"GameScene_1\"", "application quit"}));
     EXPECT_EQ(eng::FloatJson::parse(StoredRecord(dir / "prefs.json")).at("TutorialStepIndex"), -2);
+}
+
+// Each reload builds fresh scene services and disposes the old ones, which leave the Timer; the
+// project objects stay the same.
+TEST(Boot, ReloadsLeaveOnlyTheCurrentScenesServicesOnTheTimer) {
+    std::vector<std::string> notices;
+    PlayerOptions options;
+    options.frames = 600;
+    options.notice = [&](const std::string& n) { notices.push_back(n); };
+    HeadlessPlayer player(options);
+    auto loadsSeen = [&](std::size_t n) {
+        while (notices.size() < n) {
+            if (!player.Step()) return false;
+        }
+        for (int i = 0; i < 3; ++i) player.Step();  // the scene's components start
+        return true;
+    };
+    ASSERT_TRUE(loadsSeen(2));
+    eng::DiContainer* project = player.engine().ProjectContainer();
+    auto* timer = project->Resolve<Timer>();
+    auto* save = project->Resolve<SaveGameModel>();
+    const int ticks = timer->OnTick.Count();
+    const int fixedTicks = timer->OnFixedTick.Count();
+    ASSERT_GT(ticks, 4);  // services, hero and enemy machines
+
+    for (std::size_t reload = 3; reload <= 4; ++reload) {
+        project->Resolve<InitBootManager>()->LoadGameScene(1);
+        ASSERT_TRUE(loadsSeen(reload));
+        EXPECT_EQ(notices.back(), "scene loaded \"GameScene_1\"");
+        EXPECT_EQ(timer->OnTick.Count(), ticks) << "reload " << reload - 2;
+        EXPECT_EQ(timer->OnFixedTick.Count(), fixedTicks) << "reload " << reload - 2;
+    }
+    EXPECT_EQ(project->Resolve<SaveGameModel>(), save);
 }

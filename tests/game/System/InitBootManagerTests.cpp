@@ -145,3 +145,42 @@ TEST_F(BootManager, TimedFadeCancelsTheRunningOneWithoutItsEvent) {
     EXPECT_FALSE(fill->fillImage->gameObject()->activeSelf());
     EXPECT_EQ(fill->fillImage->color.a, 0.0f);
 }
+
+TEST_F(BootManager, OnlyAGameSceneLoadHidesTheLoadingScreenAndFadesIn) {
+    E().time().frameStep = 0.125f;
+    Start("GameScene_1");
+    E().RunFrames(5);  // the start-up fade is over
+    eng::SceneObject* cover = boot->fillPanel->fillImage->gameObject();
+    ASSERT_FALSE(cover->activeSelf());
+
+    boot->loadScreen->SetActive(true);
+    E().LoadSceneAsync("InitBoot");
+    E().RunFrames(3);
+    ASSERT_EQ(loaded.back(), "InitBoot");
+    EXPECT_TRUE(boot->loadScreen->activeSelf());
+    EXPECT_FALSE(cover->activeSelf());
+
+    E().LoadSceneAsync("GameScene_2");
+    for (int i = 0; i < 5 && loaded.back() != "GameScene_2"; ++i) E().Step();
+    ASSERT_EQ(loaded.back(), "GameScene_2");
+    EXPECT_FALSE(boot->loadScreen->activeSelf());
+    EXPECT_TRUE(cover->activeSelf());  // black at once, fading in over 0.5 s
+    E().RunFrames(3);
+    EXPECT_TRUE(cover->activeSelf());
+    E().Step();
+    EXPECT_FALSE(cover->activeSelf());
+}
+
+TEST_F(BootManager, DrivesTheTimerFromTheEngineCallbacks) {
+    E().time().fixedDeltaTime = 0.25f;
+    E().time().frameStep = 0.5f;
+    Start("GameScene_1");
+    E().Step();  // the boot object starts
+    std::vector<std::string> ticks;
+    timer.OnFixedTick.Add(&ticks, [&] { ticks.push_back("fixed"); });
+    timer.OnTick.Add(&ticks, [&] { ticks.push_back("tick"); });
+    timer.OnPostTick.Add(&ticks, [&] { ticks.push_back("post"); });
+    E().Step();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"fixed", "fixed", "tick", "post"}));
+    EXPECT_EQ(timer.OneSecondTimer(), 0.0f);  // 0.5 s twice: a second tick reset it
+}
