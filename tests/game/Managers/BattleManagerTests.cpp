@@ -13,6 +13,7 @@
 #include "System/SaveManager.h"
 #include "System/SceneObjectsHolder.h"
 #include "System/Timer.h"
+#include "UI/Huds/EquipmentHud/EquipmentHudMediator.h"
 #include "UI/MVP/BaseHud.h"
 #include "UI/MVP/Mediator.h"
 #include "UI/MVP/UiManager.h"
@@ -24,6 +25,7 @@
 #include "engine/tween/TweenManager.h"
 #include "support/EngineFixture.h"
 #include "support/EquipmentRows.h"
+#include "support/HeroScene.h"
 
 #include <glm/glm.hpp>
 
@@ -532,5 +534,22 @@ TEST_F(BattleRunEndTest, ADisposedManagerNoLongerEndsTheRun) {
     E().RunFrames(6);
     EXPECT_EQ(scenesBuilt, 1);
 }
+
+// Start-up opens the inventory HUD and, unless a tutorial is pending (-1), the inventory itself.
+class BattleStartScreensTest : public HeroTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BattleStartScreensTest, StartUpOpensTheInventoryUnlessATutorialIsPending) {
+    save.TutorialStepIndex = GetParam();
+    Start();
+    UiManager* ui = scope.Resolve<UiManager>();
+    EquipmentHudMediator* hud = ui->GetHud<EquipmentHudMediator>();
+    ASSERT_NE(hud, nullptr);
+    const bool tutorialPending = GetParam() == -1;
+    EXPECT_EQ(hud->IsClosed(), tutorialPending);
+    EXPECT_EQ(battle->IsPausedByType(PauseType::InventoryOpen), !tutorialPending);
+    EXPECT_TRUE(battle->IsPausedByType(PauseType::LevelEndReached));
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialStep, BattleStartScreensTest, ::testing::Values(-1, -2, 0));
 
 }  // namespace

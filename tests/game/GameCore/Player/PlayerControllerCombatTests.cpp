@@ -96,6 +96,33 @@ TEST_F(PlayerCombatTest, AKillingBlowRaisesDamageThenDiePassesStopAndEndsInDead)
     EXPECT_EQ(hero->CurrentState(), WarriorState::Dead);
 }
 
+TEST_F(PlayerCombatTest, ReviveBringsTheDeadHeroBackFullAtTheSpawnPointInStop) {
+    EnemyView* enemy = AddEnemy({0, 0, 1.0f}, 10.0f);
+    StartFighting();
+    Frame(2);
+    ASSERT_EQ(hero->CurrentAttackedTarget(), enemy);
+    heroObject->transform().SetPosition({3.0f, 0.0f, 20.0f});
+    hero->PlayerOnLevelPoint(false);
+    hero->TakeDamage(1000.0f, true);
+    ASSERT_EQ(hero->CurrentState(), WarriorState::Dead);
+    int changes = 0;
+    hero->OnHealthChanged.Add(&changes, [&] { ++changes; });
+
+    hero->RevivePlayer();
+    EXPECT_EQ(changes, 1);
+    EXPECT_FLOAT_EQ(hero->CurrentHealth(), hero->MaxHealth());
+    EXPECT_FALSE(hero->IsDead());
+    EXPECT_EQ(hero->CurrentAttackedTarget(), nullptr);
+    EXPECT_TRUE(hero->PlayerOnLevelPoint());
+    EXPECT_EQ(view->BodyPosition(), spawnPoint->transform().position());
+    EXPECT_EQ(hero->CurrentState(), WarriorState::Stop);
+    // Alive again, so blows land once the battle runs.
+    battle->SetPause(PauseType::LevelEndReached, false);
+    EXPECT_EQ(hero->CurrentState(), WarriorState::Idle);
+    hero->TakeDamage(10.0f, true);
+    EXPECT_FLOAT_EQ(hero->CurrentHealth(), hero->MaxHealth() - 10.0f);
+}
+
 TEST_F(PlayerCombatTest, ABlowOnTheHeroFliesARedNumberOverItThatGoesBackToThePool) {
     StartFighting();
     heroObject->transform().SetPosition({1.0f, 0.0f, 3.0f});

@@ -1,5 +1,6 @@
 #include "GameCore/Player/PlayerController.h"
 
+#include "UI/Huds/EquipmentHud/EquipmentHudMediator.h"
 #include "support/HeroScene.h"
 
 #include <gmock/gmock.h>
@@ -273,6 +274,26 @@ TEST_F(PlayerControllerTest, F2AndSInOneFrameStoreTheRecordWithTheNewCoins) {
     SaveGameModel stored = saveManager.LoadSaveGameData();
     EXPECT_EQ(stored.Coins(), 107);
     EXPECT_EQ(stored, save);
+}
+
+// E opens the inventory, first opening its HUD when none is open.
+TEST_F(PlayerControllerTest, EOpensTheInventoryAndItsHudWhenNoneIsOpen) {
+    Start();
+    UiManager* ui = scope.Resolve<UiManager>();
+    for (bool hudOpen : {true, false}) {
+        if (EquipmentHudMediator* hud = ui->GetHud<EquipmentHudMediator>(); hud && !hud->IsClosed())
+            battle->SetPause(PauseType::InventoryOpen, false);
+        ui->HideAdditional<EquipmentHudMediator>();
+        if (hudOpen) ui->ShowAdditional<EquipmentHudMediator>(UiElementType::Hud);
+        ASSERT_EQ(ui->IsOpened<EquipmentHudMediator>(), hudOpen);
+        eng::Input().KeyPress("E");
+        Frame();
+        EquipmentHudMediator* hud = ui->GetHud<EquipmentHudMediator>();
+        ASSERT_NE(hud, nullptr) << hudOpen;
+        EXPECT_FALSE(hud->IsClosed()) << hudOpen;
+        EXPECT_EQ(ui->OpenedCount(), 1) << hudOpen;
+        EXPECT_TRUE(battle->IsPausedByType(PauseType::InventoryOpen)) << hudOpen;
+    }
 }
 
 TEST_F(PlayerControllerTest, OtherKeysDoNothing) {

@@ -3,6 +3,9 @@
 #include "State/PlayerStateMachine/PlayerStateMoveToLevelEnd.h"
 #include "State/PlayerStateMachine/PlayerStateRangeAttack.h"
 
+#include "UI/Huds/EquipmentHud/EquipmentHudMediator.h"
+#include "UI/Windows/BattleWindow/BattleWindowMediator.h"
+#include "content/BattleWindowTemplate.h"
 #include "engine/math/Math.h"
 #include "support/HeroScene.h"
 
@@ -308,6 +311,38 @@ TEST_F(PlayerStatesTest, APauseStopsTheHeroOnceAndTheUnpauseWaitsATickBeforeChoo
     EXPECT_EQ(hero->CurrentState(), WarriorState::Idle);
     Frame();
     EXPECT_EQ(hero->CurrentState(), WarriorState::MeleeAttack);
+}
+
+// Melee holds the battle window in place of the inventory HUD, whatever ends it; an inventory HUD
+// that loot opened meanwhile is not doubled on the way out.
+TEST_F(PlayerStatesTest, MeleeSwapsTheInventoryHudForTheBattleWindowWhileItLasts) {
+    RegisterBattleWindowTemplate();
+    AddEnemy({0, 0, 1.0f}, 10.0f);
+    StartFighting();
+    UiManager* ui = scope.Resolve<UiManager>();
+    ASSERT_TRUE(ui->IsOpened<EquipmentHudMediator>());  // the battle's start-up opened it
+    Frame(2);
+    ASSERT_EQ(hero->CurrentState(), WarriorState::MeleeAttack);
+    EXPECT_TRUE(ui->IsOpened<BattleWindowMediator>());
+    EXPECT_FALSE(ui->IsOpened<EquipmentHudMediator>());
+
+    // Loot lands during the fight: the battle opens an inventory HUD for it.
+    hero->SetInventoryEquipment(std::make_shared<EquipmentData>("Sword_2", 0));
+    ASSERT_TRUE(ui->IsOpened<EquipmentHudMediator>());
+    battle->SetPause(PauseType::ChestOpen, true);
+    EXPECT_FALSE(ui->IsOpened<BattleWindowMediator>());
+    EXPECT_EQ(ui->OpenedCount(), 1);  // that one HUD only
+
+    battle->SetPause(PauseType::ChestOpen, false);
+    Frame(2);
+    ASSERT_EQ(hero->CurrentState(), WarriorState::MeleeAttack);
+    EXPECT_TRUE(ui->IsOpened<BattleWindowMediator>());
+    EXPECT_FALSE(ui->IsOpened<EquipmentHudMediator>());
+    // With no HUD open, the way out opens one.
+    battle->SetPause(PauseType::ChestOpen, true);
+    EXPECT_FALSE(ui->IsOpened<BattleWindowMediator>());
+    EXPECT_TRUE(ui->IsOpened<EquipmentHudMediator>());
+    EXPECT_EQ(ui->OpenedCount(), 1);
 }
 
 TEST_F(PlayerStatesTest, TheStateLineNamesEverySwitch) {
