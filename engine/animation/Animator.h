@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -17,9 +18,9 @@ public:
     std::string controllerPath;
 
     void SetController(std::shared_ptr<const AnimatorControllerAsset> controller);
-    void SetTrigger(const std::string& name) { _runtime.SetTrigger(name); }
-    void ResetTrigger(const std::string& name) { _runtime.ResetTrigger(name); }
-    bool IsTriggerSet(const std::string& name) const { return _runtime.IsTriggerSet(name); }
+    void SetTrigger(std::string_view name) { _runtime.SetTrigger(name); }
+    void ResetTrigger(std::string_view name) { _runtime.ResetTrigger(name); }
+    bool IsTriggerSet(std::string_view name) const { return _runtime.IsTriggerSet(name); }
     float speed() const { return _runtime.speed; }
     void SetSpeed(float value) { _runtime.speed = value; }
     const std::string& CurrentStateName() const { return _runtime.CurrentStateName(); }

@@ -17,6 +17,7 @@ AnimatorRuntime::AnimatorRuntime(std::shared_ptr<const AnimatorControllerAsset> 
 }
 
 void AnimatorRuntime::Rebind(std::shared_ptr<const AnimatorControllerAsset> controller) {
+    _triggers.clear();  // they view the old controller's names
     _controller = std::move(controller);
     Reset();
 }
@@ -28,14 +29,17 @@ void AnimatorRuntime::Reset() {
     if (_controller && _controller->DefaultState() >= 0) Enter(_controller->DefaultState());
 }
 
-void AnimatorRuntime::SetTrigger(const std::string& name) {
+void AnimatorRuntime::SetTrigger(std::string_view name) {
     if (!_controller) return;
-    if (!_controller->HasTrigger(name)) {
+    const std::vector<AnimatorTransition>& transitions = _controller->Transitions();
+    auto named = std::find_if(transitions.begin(), transitions.end(),
+                              [&](const AnimatorTransition& t) { return t.trigger == name; });
+    if (named == transitions.end()) {
         LogWarning("Animator controller {0} has no trigger {1}", _controller->Name(), name);
         return;
     }
     ResetTrigger(name);
-    _triggers.push_back(name);
+    _triggers.push_back(named->trigger);
 }
 
 void AnimatorRuntime::ResetTrigger(std::string_view name) {

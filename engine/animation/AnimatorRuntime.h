@@ -44,7 +44,7 @@ public:
     const AnimatorControllerAsset* Controller() const { return _controller.get(); }
 
     // A trigger that no transition of the controller uses is refused with a warning line.
-    void SetTrigger(const std::string& name);
+    void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
 
@@ -72,7 +72,9 @@ private:
     double _clipTime = 0.0;              // seconds into the current loop
     std::int64_t _loops = 0;             // loops finished since the state was entered
     bool _atEntry = false;               // no time window yet since entering: an event at 0 is still due
-    std::vector<std::string> _triggers;  // set triggers, oldest first
+    // Set triggers, oldest first; each views the name in the controller's own transition, so that
+    // setting one copies no string.
+    std::vector<std::string_view> _triggers;
     std::uint32_t _generation = 0;       // changes on Reset and Rebind
 };
 

@@ -12,10 +12,12 @@ int g_installKey;
 
 void CameraBrain::OnCreate() {
     Engine::Current().InstallOnce(&g_installKey, [](Engine& e) {
-        e.AddFrameHook(FramePhase::CameraBrain, [&e] {
-            for (CameraBrain* brain : e.FindObjectsOfType<CameraBrain>())
-                if (brain->isActiveAndEnabled()) brain->ManualUpdate(e.time().deltaTime);
-        });
+        e.AddFrameHook(FramePhase::CameraBrain,
+                       [&e, brains = std::vector<CameraBrain*>(), version = uint64_t{0}]() mutable {
+                           e.CollectObjectsOfType(brains, version);
+                           for (CameraBrain* brain : brains)
+                               if (brain->isActiveAndEnabled()) brain->ManualUpdate(e.time().deltaTime);
+                       });
     });
 }
 
@@ -48,7 +50,8 @@ void CameraBrain::ManualUpdate(float dt) {
 
 VirtualCamera* CameraBrain::FindBest() const {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* cam : Engine::Current().FindObjectsOfType<VirtualCamera>()) {
+    Engine::Current().CollectObjectsOfType(_cameras, _camerasVersion);
+    for (VirtualCamera* cam : _cameras) {
         if (!cam->isActiveAndEnabled()) continue;
         if (!best || cam->priority > best->priority ||
             (cam->priority == best->priority && cam->ActivationSequence() > best->ActivationSequence()))

@@ -6,7 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace eng {
 
@@ -48,6 +50,9 @@ private:
     std::optional<CameraBlend> _blend;
     CameraState _shown;  // the pose last written
     bool _hasShown = false;
+    // Every virtual camera of the engine, refreshed when components come or go.
+    mutable std::vector<VirtualCamera*> _cameras;
+    mutable uint64_t _camerasVersion = 0;
 };
 
 }  // namespace eng

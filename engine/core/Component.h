@@ -46,9 +46,11 @@ public:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
-    virtual void OnFixedUpdate() {}
+    // The base versions of these three do nothing and tell the engine so, which then stops calling
+    // them for this component: an override must not call them.
+    virtual void OnUpdate() { _idleCallbacks |= IDLE_UPDATE; }
+    virtual void OnLateUpdate() { _idleCallbacks |= IDLE_LATE_UPDATE; }
+    virtual void OnFixedUpdate() { _idleCallbacks |= IDLE_FIXED_UPDATE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -58,12 +60,18 @@ private:
     friend class SceneObject;
     friend class Engine;
 
+    // Bit 1 << n for the engine's caller list n.
+    static constexpr std::uint8_t IDLE_UPDATE = 1 << 0;
+    static constexpr std::uint8_t IDLE_LATE_UPDATE = 1 << 1;
+    static constexpr std::uint8_t IDLE_FIXED_UPDATE = 1 << 2;
+
     SceneObject* _owner = nullptr;
     bool _enabled = true;
     bool _created = false;    // OnCreate ran
     bool _enabledRan = false; // OnEnable ran without a matching OnDisable
     bool _started = false;
     bool _startQueued = false;
+    std::uint8_t _idleCallbacks = 0;  // the per-frame callbacks found not overridden
 };
 
 }  // namespace eng

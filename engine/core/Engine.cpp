@@ -15,6 +15,8 @@ namespace eng {
 namespace {
 Engine* g_current = nullptr;
 Time g_fallbackTime;
+// Process-wide, so that no two engines ever hand out the same components version.
+uint64_t g_componentsVersion = 0;
 
 struct Registrations {
     std::map<std::string, SceneBuilder> scenes;
@@ -83,6 +85,7 @@ std::vector<SceneObject*> Scene::GetRootGameObjects() const {
 // ---- Engine ----
 
 Engine::Engine() {
+    _componentsVersion = ++g_componentsVersion;
     _previous = g_current;
     g_current = this;
     _tweens = std::make_unique<TweenManager>();
@@ -154,13 +157,23 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 template <typename Fn>
-void Engine::ForEachComponent(Fn&& fn) {
+void Engine::ForEachComponent(std::size_t callback, Fn&& fn) {
+    std::vector<Component*>& callers = _callers[callback];
+    const auto idleBit = static_cast<std::uint8_t>(1u << callback);
+    bool dropped = false;
     // Components added during the pass are not started yet, so the bound can stay fixed.
-    const std::size_t n = _components.size();
+    const std::size_t n = callers.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->isActiveAndEnabled()) Guarded("component callback", [&] { fn(c); });
+        Component* c = callers[i];
+        if (!c || !c->_started || !c->isActiveAndEnabled()) continue;
+        Guarded("component callback", [&] { fn(c); });
+        // Destroyed or not, its memory lasts until the end of the frame.
+        if (c->_idleCallbacks & idleBit) {
+            callers[i] = nullptr;
+            dropped = true;
+        }
     }
+    if (dropped) std::erase(callers, nullptr);
 }
 
 void Engine::Step() {
@@ -177,13 +190,13 @@ void Engine::Step() {
     while (_time.fixedDeltaTime > 0.0f && _physicsClock >= _time.fixedDeltaTime) {
         _physicsClock -= _time.fixedDeltaTime;
         _time.inFixedStep = true;
-        ForEachComponent([](Component* c) { c->OnFixedUpdate(); });
+        ForEachComponent(FIXED_UPDATE_CALLERS, [](Component* c) { c->OnFixedUpdate(); });
         RunHooks(FramePhase::Physics);
         _time.fixedTime += _time.fixedDeltaTime;
         _time.inFixedStep = false;
     }
 
-    ForEachComponent([](Component* c) { c->OnUpdate(); });
+    ForEachComponent(UPDATE_CALLERS, [](Component* c) { c->OnUpdate(); });
 
     const std::size_t routineCount = _routines.size();
     for (std::size_t i = 0; i < routineCount; ++i) {
@@ -193,7 +206,7 @@ void Engine::Step() {
     RunHooks(FramePhase::Tweens);
     RunHooks(FramePhase::Navigation);
     RunHooks(FramePhase::Animation);
-    ForEachComponent([](Component* c) { c->OnLateUpdate(); });
+    ForEachComponent(LATE_UPDATE_CALLERS, [](Component* c) { c->OnLateUpdate(); });
     RunHooks(FramePhase::CameraBrain);
 
     RunHooks(FramePhase::EndOfFrame);
@@ -251,6 +264,8 @@ SceneObject* Engine::CreateObject(const std::string& name, Transform* parent) {
 
 void Engine::OnComponentAdded(Component* c) {
     _components.push_back(c);
+    for (std::vector<Component*>& callers : _callers) callers.push_back(c);
+    _componentsVersion = ++g_componentsVersion;
     if (_hold > 0 || c->gameObject()->IsDestroyed()) return;
     if (c->gameObject()->activeInHierarchy()) {
         c->_created = true;
@@ -284,6 +299,18 @@ void Engine::OnComponentEnabledChanged(Component* c) {
         DisableComponent(c);
 }
 
+Engine::ScratchList::ScratchList(Engine& owner) : engine(owner), list(owner.TakeScratchList()) {}
+
+Engine::ScratchList::~ScratchList() {
+    list.clear();
+    --engine._scratchDepth;
+}
+
+std::vector<SceneObject*>& Engine::TakeScratchList() {
+    if (_scratchDepth == _scratchLists.size()) _scratchLists.push_back(std::make_unique<std::vector<SceneObject*>>());
+    return *_scratchLists[_scratchDepth++];
+}
+
 void Engine::ActivateTree(SceneObject* root) {
     if (!root->activeInHierarchy()) return;
     OnActiveChanged(root, true);
@@ -292,7 +319,8 @@ void Engine::ActivateTree(SceneObject* root) {
 void Engine::OnActiveChanged(SceneObject* object, bool nowActive) {
     if (_hold > 0) return;
     // Children whose own flag is off keep their state: they were and stay inactive.
-    std::vector<SceneObject*> order;
+    ScratchList scratch(*this);
+    std::vector<SceneObject*>& order = scratch.list;
     object->Visit(true, [&](const SceneObject* o) {
         order.push_back(const_cast<SceneObject*>(o));
         return true;
@@ -335,7 +363,8 @@ void Engine::Destroy(SceneObject* object, float delaySeconds) {
 }
 
 void Engine::DestroyTree(SceneObject* root) {
-    std::vector<SceneObject*> order;
+    ScratchList scratch(*this);
+    std::vector<SceneObject*>& order = scratch.list;
     root->Visit(true, [&](const SceneObject* o) {
         order.push_back(const_cast<SceneObject*>(o));
         return true;
@@ -353,6 +382,7 @@ void Engine::DestroyComponent(Component* c) {
     StopRoutines(c);
     if (c->_created) Guarded("on destroy", [&] { c->OnDestroy(); });
     c->MarkDestroyed();
+    _componentsVersion = ++g_componentsVersion;
     auto it = std::find(_components.begin(), _components.end(), c);
     if (it != _components.end()) *it = nullptr;
     std::replace(_startQueue.begin(), _startQueue.end(), c, static_cast<Component*>(nullptr));
@@ -433,7 +463,19 @@ SceneObject* Engine::Find(const std::string& name) const {
 }
 
 void Engine::FreeDestroyed() {
+    // Ended routines go every frame, not only with destroyed objects: a pause starts one, and a
+    // long fight may see many pauses and no destruction.
+    _routines.erase(std::remove_if(_routines.begin(), _routines.end(),
+                                   [](RoutineEntry& e) {
+                                       if (!e.done || e.running) return false;
+                                       if (e.handle) e.handle.destroy();
+                                       return true;
+                                   }),
+                    _routines.end());
     if (_pendingFree.empty()) return;
+    // Components destroyed on their own stay listed until their object goes: their memory lasts.
+    for (std::vector<Component*>& callers : _callers)
+        std::erase_if(callers, [](const Component* c) { return !c || c->IsDestroyed(); });
     std::vector<SceneObject*> roots;
     roots.swap(_pendingFree);
     for (SceneObject* r : roots) r->transform().DetachFromParent();
@@ -442,13 +484,6 @@ void Engine::FreeDestroyed() {
                                   [](const std::unique_ptr<SceneObject>& o) { return o->IsDestroyed(); }),
                    _objects.end());
     _components.erase(std::remove(_components.begin(), _components.end(), nullptr), _components.end());
-    _routines.erase(std::remove_if(_routines.begin(), _routines.end(),
-                                   [](RoutineEntry& e) {
-                                       if (!e.done || e.running) return false;
-                                       if (e.handle) e.handle.destroy();
-                                       return true;
-                                   }),
-                    _routines.end());
 }
 
 // ---- routines ----

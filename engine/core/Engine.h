@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,6 +99,19 @@ public:
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
+    // Every component of type T that is not destroyed, active or not, in creation order, gathered
+    // into `found` again only when components were added or destroyed since `version` was taken
+    // (it is updated). For lookups made every frame, where FindObjectsOfType would walk every
+    // component each time; callers test activity themselves.
+    template <typename T>
+    void CollectObjectsOfType(std::vector<T*>& found, uint64_t& version) const {
+        if (version == _componentsVersion) return;
+        found.clear();
+        for (Component* c : _components)
+            if (c && !c->IsDestroyed())
+                if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        version = _componentsVersion;
+    }
     template <typename T>
     T* FindObjectOfType() const {
         auto all = FindObjectsOfType<T>();
@@ -165,6 +179,19 @@ private:
         double at;
     };
 
+    // A list of objects to walk that stays reserved between uses. Callbacks run during a walk may
+    // start another one (SetActive or Destroy inside OnDisable, say): each nesting level has its own.
+    struct ScratchList {
+        explicit ScratchList(Engine& owner);
+        ~ScratchList();
+        ScratchList(const ScratchList&) = delete;
+        ScratchList& operator=(const ScratchList&) = delete;
+
+        Engine& engine;
+        std::vector<SceneObject*>& list;  // empty when taken; cleared when given back
+    };
+    std::vector<SceneObject*>& TakeScratchList();
+
     void RunHooks(FramePhase phase);
     SceneObject* InstantiateImpl(Template* t, Transform* parent, const std::pair<glm::vec3, glm::quat>* pose,
                                  DiContainer* inject);
@@ -180,13 +207,21 @@ private:
     void ActivateScene(const std::string& name, LoadSceneMode mode);
     void BuildProjectScope();
     template <typename Fn>
-    void ForEachComponent(Fn&& fn);
+    void ForEachComponent(std::size_t callback, Fn&& fn);
 
     Time _time;
     double _physicsClock = 0.0;
     int _hold = 0;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _components;  // creation order; none where destroyed
+    uint64_t _componentsVersion = 0;      // changes whenever a component is added or destroyed
+    // Per every-frame, after-every-frame and physics-step callback (Component's idle bit 1 << n),
+    // the components that may override it, in creation order: the others are dropped from the
+    // list once their callback is found to be the base one, so that a frame walks only the rest.
+    static constexpr std::size_t UPDATE_CALLERS = 0;
+    static constexpr std::size_t LATE_UPDATE_CALLERS = 1;
+    static constexpr std::size_t FIXED_UPDATE_CALLERS = 2;
+    std::array<std::vector<Component*>, 3> _callers;
     std::vector<Component*> _startQueue;
     std::vector<SceneObject*> _pendingFree;
     std::vector<DelayedDestroy> _delayedDestroys;
@@ -201,6 +236,8 @@ private:
     std::unique_ptr<DiContainer> _sceneContainer;
     std::vector<const void*> _installed;
     std::unique_ptr<TweenManager> _tweens;
+    std::vector<std::unique_ptr<std::vector<SceneObject*>>> _scratchLists;  // one per nesting level
+    std::size_t _scratchDepth = 0;                                          // levels in use
     Engine* _previous = nullptr;
     bool _isEditor = false;
 };

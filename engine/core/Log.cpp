@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace eng {
 
@@ -9,11 +10,14 @@ struct SinkEntry {
     int token;
     Log::Sink sink;
 };
-std::vector<SinkEntry>& Sinks() {
-    static std::vector<SinkEntry> sinks;
+using SinkList = std::vector<SinkEntry>;
+// Copied on write, so that a sink may remove itself while being called and a write copies nothing.
+std::shared_ptr<const SinkList>& Sinks() {
+    static std::shared_ptr<const SinkList> sinks;
     return sinks;
 }
 int g_nextToken = 1;
+int g_writeDepth = 0;  // writes in progress: a sink may log too
 }  // namespace
 
 const char* ToString(LogLevel level) {
@@ -30,22 +34,35 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    LogLine line{level, std::string(text)};
-    // A sink may remove itself while being called: iterate a copy.
-    auto sinks = Sinks();
-    for (auto& entry : sinks) entry.sink(line);
+    std::shared_ptr<const SinkList> sinks = Sinks();
+    if (!sinks || sinks->empty()) return;
+    // The outermost write reuses one line's storage.
+    static LogLine reused;
+    LogLine nested;
+    LogLine& line = g_writeDepth == 0 ? reused : nested;
+    line.level = level;
+    line.text.assign(text);
+    struct Depth {
+        Depth() { ++g_writeDepth; }
+        ~Depth() { --g_writeDepth; }
+    } depth;
+    for (const SinkEntry& entry : *sinks) entry.sink(line);
 }
 
 int Log::AddSink(Sink sink) {
     int token = g_nextToken++;
-    Sinks().push_back({token, std::move(sink)});
+    auto sinks = Sinks() ? std::make_shared<SinkList>(*Sinks()) : std::make_shared<SinkList>();
+    sinks->push_back({token, std::move(sink)});
+    Sinks() = std::move(sinks);
     return token;
 }
 
 void Log::RemoveSink(int token) {
-    auto& sinks = Sinks();
-    sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [&](const SinkEntry& e) { return e.token == token; }),
-                sinks.end());
+    if (!Sinks()) return;
+    auto sinks = std::make_shared<SinkList>(*Sinks());
+    sinks->erase(std::remove_if(sinks->begin(), sinks->end(), [&](const SinkEntry& e) { return e.token == token; }),
+                 sinks->end());
+    Sinks() = std::move(sinks);
 }
 
 LogCapture::LogCapture() {

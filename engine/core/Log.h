@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,17 +35,25 @@ public:
     static void RemoveSink(int token);
 };
 
+// The line is formatted on the stack (long lines excepted), so that logging with no sink
+// attached allocates nothing.
 template <typename... Args>
 void LogInfo(fmt::format_string<Args...> f, Args&&... args) {
-    Log::Info(fmt::format(f, std::forward<Args>(args)...));
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), f, std::forward<Args>(args)...);
+    Log::Info(std::string_view(line.data(), line.size()));
 }
 template <typename... Args>
 void LogWarning(fmt::format_string<Args...> f, Args&&... args) {
-    Log::Warning(fmt::format(f, std::forward<Args>(args)...));
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), f, std::forward<Args>(args)...);
+    Log::Warning(std::string_view(line.data(), line.size()));
 }
 template <typename... Args>
 void LogError(fmt::format_string<Args...> f, Args&&... args) {
-    Log::Error(fmt::format(f, std::forward<Args>(args)...));
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), f, std::forward<Args>(args)...);
+    Log::Error(std::string_view(line.data(), line.size()));
 }
 
 // Collects log lines while alive; used by tests to assert exact lines.

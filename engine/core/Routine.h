@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/RecycledMemory.h"
 #include "engine/core/Time.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -25,6 +27,10 @@ public:
         WaitKind waitKind = WaitKind::None;
         double waitUntilTime = 0.0;  // on the scaled or unscaled clock, by kind
         std::function<bool()> condition;
+
+        // Routines are started all the time (a pause starts one): their frames reuse freed ones.
+        static void* operator new(std::size_t size) { return AllocateRecycled(size); }
+        static void operator delete(void* memory, std::size_t size) noexcept { FreeRecycled(memory, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -21,7 +21,16 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::rotation() const {
-    return _parent ? _parent->rotation() * localRotation : localRotation;
+    // parent->rotation() * localRotation, unrolled: the same products in the same order (the
+    // outermost first), without a call per level. Chains deeper than the array recurse for the rest.
+    constexpr int MAX_UNROLLED = 16;
+    const Transform* chain[MAX_UNROLLED];
+    int count = 0;
+    const Transform* t = this;
+    for (; t && count < MAX_UNROLLED; t = t->_parent) chain[count++] = t;
+    glm::quat r = t ? t->rotation() * chain[--count]->localRotation : chain[--count]->localRotation;
+    while (count > 0) r = r * chain[--count]->localRotation;
+    return r;
 }
 
 void Transform::SetRotation(const glm::quat& q) {

@@ -99,4 +99,11 @@ Tween Path(Transform& t, std::vector<glm::vec3> points, float duration, int reso
                 t);
 }
 
+Tween Path(Transform& t, std::initializer_list<glm::vec3> points, float duration, int resolution) {
+    Transform* p = &t;
+    return Bind(Tweens().Path([p] { return p->position(); }, [p](glm::vec3 v) { p->SetPosition(v); }, points, duration,
+                              resolution),
+                t);
+}
+
 }  // namespace eng::tween

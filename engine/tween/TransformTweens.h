@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace eng {
@@ -26,6 +27,9 @@ Tween PunchPosition(Transform& t, const glm::vec3& punch, float duration, int vi
 Tween Jump(Transform& t, const glm::vec3& end, float power, int jumps, float duration);
 Tween LocalJump(Transform& t, const glm::vec3& end, float power, int jumps, float duration);
 Tween Path(Transform& t, std::vector<glm::vec3> points, float duration, int resolution = 10);
+// As above, with the points copied into storage kept from finished paths: no allocation once
+// paths have run before.
+Tween Path(Transform& t, std::initializer_list<glm::vec3> points, float duration, int resolution = 10);
 
 // A liveness check that fails once the object is destroyed.
 inline std::function<bool()> AliveWhile(SceneObject* o) {

@@ -46,11 +46,11 @@ void TweenHandle::ApplyTarget(const void* target) {
     if (detail::TweenCore* core = Core()) core->target = target;
 }
 
-void TweenHandle::ApplyOnUpdate(std::function<void()> fn) {
+void TweenHandle::ApplyOnUpdate(TweenCallback fn) {
     if (detail::TweenCore* core = Core()) core->onUpdate = std::move(fn);
 }
 
-void TweenHandle::ApplyOnComplete(std::function<void()> fn) {
+void TweenHandle::ApplyOnComplete(TweenCallback fn) {
     if (detail::TweenCore* core = Core()) core->onComplete = std::move(fn);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenCallback.h"
 #include "engine/tween/TweenValue.h"
 
 #include <cstdint>
@@ -36,8 +37,8 @@ protected:
     void ApplyUpdate(bool unscaled);
     void ApplyId(const void* id);
     void ApplyTarget(const void* target);
-    void ApplyOnUpdate(std::function<void()> fn);
-    void ApplyOnComplete(std::function<void()> fn);
+    void ApplyOnUpdate(TweenCallback fn);
+    void ApplyOnComplete(TweenCallback fn);
     void ApplyLivenessCheck(std::function<bool()> check);
 
     TweenManager* _manager = nullptr;
@@ -74,12 +75,12 @@ public:
         return self();
     }
     // Runs after every change of the value, the last one included.
-    Self& OnUpdate(std::function<void()> fn) {
+    Self& OnUpdate(TweenCallback fn) {
         ApplyOnUpdate(std::move(fn));
         return self();
     }
     // Runs once, after the final value is applied, in the frame the tween ends; never on a plain kill.
-    Self& OnComplete(std::function<void()> fn) {
+    Self& OnComplete(TweenCallback fn) {
         ApplyOnComplete(std::move(fn));
         return self();
     }

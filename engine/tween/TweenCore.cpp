@@ -209,7 +209,8 @@ bool TweenCore::Drive(void (*step)(TweenDriver&, float), float eased) {
     return false;
 }
 
-void TweenCore::Call(const std::function<void()>& fn, const char* where) {
+template <typename Fn>
+void TweenCore::Call(const Fn& fn, const char* where) {
     if (fn) Guarded(where, fn);
 }
 

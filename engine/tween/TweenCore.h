@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenCallback.h"
 #include "engine/tween/TweenDriver.h"
 #include "engine/tween/TweenValue.h"
 
@@ -55,10 +56,11 @@ public:
     bool unscaled = false;
     const void* id = nullptr;
     const void* target = nullptr;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
+    TweenCallback onUpdate;
+    TweenCallback onComplete;
     std::function<bool()> liveness;  // may be empty
-    std::unique_ptr<TweenDriver> driver;
+    DriverRoom driverRoom;
+    DriverPtr driver;  // made in driverRoom, so it ends before the room
 
     // Sequence timeline, sorted by start (stable).
     std::vector<SequenceEntry> entries;
@@ -86,7 +88,8 @@ private:
     void Complete();
     // Runs one driver step; false when it threw (the tween is then killed) or the tween was killed meanwhile.
     bool Drive(void (*step)(TweenDriver&, float), float eased);
-    void Call(const std::function<void()>& fn, const char* where);
+    template <typename Fn>
+    void Call(const Fn& fn, const char* where);
 };
 
 }  // namespace eng::detail

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numbers>
 
 namespace eng::detail {
@@ -103,41 +104,74 @@ private:
     glm::vec3 _start{};
 };
 
+// The point lists of finished paths, kept for the next ones: an arrow flies on every shot.
+struct PathLists {
+    std::vector<glm::vec3> points;
+    std::vector<glm::vec3> waypoints;
+    std::vector<float> lengths;
+};
+
+std::vector<PathLists>& SparePathLists() {
+    // Never freed: drivers may still end while statics are destroyed.
+    static auto* spare = new std::vector<PathLists>();
+    return *spare;
+}
+
+PathLists TakePathLists() {
+    std::vector<PathLists>& spare = SparePathLists();
+    if (spare.empty()) return {};
+    PathLists lists = std::move(spare.back());
+    spare.pop_back();
+    return lists;
+}
+
+void GiveBackPathLists(PathLists&& lists) noexcept {
+    lists.points.clear();
+    lists.waypoints.clear();
+    lists.lengths.clear();
+    try {
+        SparePathLists().push_back(std::move(lists));
+    } catch (...) {
+        // Out of memory: the lists are simply freed.
+    }
+}
+
 class PathDriver final : public TweenDriver {
 public:
-    PathDriver(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, std::vector<glm::vec3> points,
+    PathDriver(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, PathLists lists,
                int resolution)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _points(std::move(points)), _resolution(resolution) {
+        : _getter(std::move(getter)), _setter(std::move(setter)), _lists(std::move(lists)), _resolution(resolution) {
         // Reserved here so that starting the tween, later, allocates nothing.
-        _waypoints.reserve(_points.size() + 1);
-        _lengths.reserve(_points.size() * static_cast<size_t>(_resolution) + 1);
+        _lists.waypoints.reserve(_lists.points.size() + 1);
+        _lists.lengths.reserve(_lists.points.size() * static_cast<size_t>(_resolution) + 1);
     }
+    ~PathDriver() override { GiveBackPathLists(std::move(_lists)); }
 
     void Begin() override {
         _start = _getter();
-        _waypoints.clear();
-        _waypoints.push_back(_start);
+        _lists.waypoints.clear();
+        _lists.waypoints.push_back(_start);
         // A repeated point would make a zero-length segment that still bends the curve backwards.
-        for (const glm::vec3& p : _points)
-            if (glm::distance(p, _waypoints.back()) > 1e-5f) _waypoints.push_back(p);
+        for (const glm::vec3& p : _lists.points)
+            if (glm::distance(p, _lists.waypoints.back()) > 1e-5f) _lists.waypoints.push_back(p);
         MeasureCurve();
     }
 
     void ApplyStart() override { _setter(_start); }
-    void ApplyEnd() override { _setter(_points.empty() ? _start : _points.back()); }
+    void ApplyEnd() override { _setter(_lists.points.empty() ? _start : _lists.points.back()); }
 
     void Apply(float eased) override {
-        if (_waypoints.size() < 2 || _lengths.back() <= 0.0f) {
-            _setter(_waypoints.front());
+        if (_lists.waypoints.size() < 2 || _lists.lengths.back() <= 0.0f) {
+            _setter(_lists.waypoints.front());
             return;
         }
-        float distance = std::clamp(eased, 0.0f, 1.0f) * _lengths.back();
-        auto it = std::lower_bound(_lengths.begin() + 1, _lengths.end(), distance);
-        if (it == _lengths.end()) --it;
-        size_t k = static_cast<size_t>(it - _lengths.begin());
+        float distance = std::clamp(eased, 0.0f, 1.0f) * _lists.lengths.back();
+        auto it = std::lower_bound(_lists.lengths.begin() + 1, _lists.lengths.end(), distance);
+        if (it == _lists.lengths.end()) --it;
+        size_t k = static_cast<size_t>(it - _lists.lengths.begin());
         size_t j = k - 1;
-        float span = _lengths[k] - _lengths[j];
-        float f = span > 0.0f ? (distance - _lengths[j]) / span : 0.0f;
+        float span = _lists.lengths[k] - _lists.lengths[j];
+        float f = span > 0.0f ? (distance - _lists.lengths[j]) / span : 0.0f;
         size_t res = static_cast<size_t>(_resolution);
         size_t segment = j / res;
         float u = (static_cast<float>(j % res) + f) / static_cast<float>(res);
@@ -147,13 +181,13 @@ public:
 private:
     // Cumulative length at each subdivision point of the curve.
     void MeasureCurve() {
-        _lengths.clear();
-        _lengths.push_back(0.0f);
-        glm::vec3 previous = _waypoints.front();
-        for (size_t segment = 0; segment + 1 < _waypoints.size(); ++segment) {
+        _lists.lengths.clear();
+        _lists.lengths.push_back(0.0f);
+        glm::vec3 previous = _lists.waypoints.front();
+        for (size_t segment = 0; segment + 1 < _lists.waypoints.size(); ++segment) {
             for (int i = 1; i <= _resolution; ++i) {
                 glm::vec3 p = CurvePoint(segment, static_cast<float>(i) / static_cast<float>(_resolution));
-                _lengths.push_back(_lengths.back() + glm::distance(previous, p));
+                _lists.lengths.push_back(_lists.lengths.back() + glm::distance(previous, p));
                 previous = p;
             }
         }
@@ -162,10 +196,10 @@ private:
     // Uniform Catmull-Rom between waypoints `segment` and `segment + 1`; the curve's ends are
     // extended by mirroring the neighbouring waypoint.
     glm::vec3 CurvePoint(size_t segment, float u) const {
-        const glm::vec3& p1 = _waypoints[segment];
-        const glm::vec3& p2 = _waypoints[segment + 1];
-        glm::vec3 p0 = segment > 0 ? _waypoints[segment - 1] : 2.0f * p1 - p2;
-        glm::vec3 p3 = segment + 2 < _waypoints.size() ? _waypoints[segment + 2] : 2.0f * p2 - p1;
+        const glm::vec3& p1 = _lists.waypoints[segment];
+        const glm::vec3& p2 = _lists.waypoints[segment + 1];
+        glm::vec3 p0 = segment > 0 ? _lists.waypoints[segment - 1] : 2.0f * p1 - p2;
+        glm::vec3 p3 = segment + 2 < _lists.waypoints.size() ? _lists.waypoints[segment + 2] : 2.0f * p2 - p1;
         float u2 = u * u;
         float u3 = u2 * u;
         return 0.5f * (2.0f * p1 + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2 +
@@ -174,47 +208,60 @@ private:
 
     std::function<glm::vec3()> _getter;
     std::function<void(glm::vec3)> _setter;
-    std::vector<glm::vec3> _points;
+    PathLists _lists;  // the points given, the curve's waypoints and its measured lengths
     int _resolution;
     glm::vec3 _start{};
-    std::vector<glm::vec3> _waypoints;
-    std::vector<float> _lengths;
 };
+
+template <typename Driver, typename... Args>
+DriverPtr Emplace(DriverRoom& room, Args&&... args) {
+    static_assert(sizeof(Driver) <= sizeof(room.bytes) && alignof(Driver) <= alignof(DriverRoom),
+                  "every driver must fit in a tween's room");
+    return DriverPtr(::new (static_cast<void*>(room.bytes)) Driver(std::forward<Args>(args)...));
+}
 
 }  // namespace
 
 template <TweenValue T>
-std::unique_ptr<TweenDriver> MakeValueDriver(std::function<T()> getter, std::function<void(T)> setter, T end) {
-    return std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), end);
+DriverPtr MakeValueDriver(DriverRoom& room, std::function<T()> getter, std::function<void(T)> setter, T end) {
+    return Emplace<ValueDriver<T>>(room, std::move(getter), std::move(setter), end);
 }
 
-template std::unique_ptr<TweenDriver> MakeValueDriver<float>(std::function<float()>, std::function<void(float)>, float);
-template std::unique_ptr<TweenDriver> MakeValueDriver<glm::vec2>(std::function<glm::vec2()>,
-                                                                 std::function<void(glm::vec2)>, glm::vec2);
-template std::unique_ptr<TweenDriver> MakeValueDriver<glm::vec3>(std::function<glm::vec3()>,
-                                                                 std::function<void(glm::vec3)>, glm::vec3);
-template std::unique_ptr<TweenDriver> MakeValueDriver<glm::vec4>(std::function<glm::vec4()>,
-                                                                 std::function<void(glm::vec4)>, glm::vec4);
-template std::unique_ptr<TweenDriver> MakeValueDriver<glm::quat>(std::function<glm::quat()>,
-                                                                 std::function<void(glm::quat)>, glm::quat);
+template DriverPtr MakeValueDriver<float>(DriverRoom&, std::function<float()>, std::function<void(float)>, float);
+template DriverPtr MakeValueDriver<glm::vec2>(DriverRoom&, std::function<glm::vec2()>, std::function<void(glm::vec2)>,
+                                              glm::vec2);
+template DriverPtr MakeValueDriver<glm::vec3>(DriverRoom&, std::function<glm::vec3()>, std::function<void(glm::vec3)>,
+                                              glm::vec3);
+template DriverPtr MakeValueDriver<glm::vec4>(DriverRoom&, std::function<glm::vec4()>, std::function<void(glm::vec4)>,
+                                              glm::vec4);
+template DriverPtr MakeValueDriver<glm::quat>(DriverRoom&, std::function<glm::quat()>, std::function<void(glm::quat)>,
+                                              glm::quat);
 
-std::unique_ptr<TweenDriver> MakePunchDriver(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                                             glm::vec3 punch, float duration, int vibrato, float elasticity) {
+DriverPtr MakePunchDriver(DriverRoom& room, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+                          glm::vec3 punch, float duration, int vibrato, float elasticity) {
     // Two swings (out and back) at least; `vibrato` full oscillations, two swings each, per second.
     int swings = std::max(2, static_cast<int>(2.0f * static_cast<float>(std::max(vibrato, 0)) * duration));
-    return std::make_unique<PunchDriver>(std::move(getter), std::move(setter), punch, swings,
-                                         std::clamp(elasticity, 0.0f, 1.0f));
+    return Emplace<PunchDriver>(room, std::move(getter), std::move(setter), punch, swings,
+                                std::clamp(elasticity, 0.0f, 1.0f));
 }
 
-std::unique_ptr<TweenDriver> MakeJumpDriver(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                                            glm::vec3 end, float power, int jumps) {
-    return std::make_unique<JumpDriver>(std::move(getter), std::move(setter), end, power, std::max(jumps, 1));
+DriverPtr MakeJumpDriver(DriverRoom& room, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+                         glm::vec3 end, float power, int jumps) {
+    return Emplace<JumpDriver>(room, std::move(getter), std::move(setter), end, power, std::max(jumps, 1));
 }
 
-std::unique_ptr<TweenDriver> MakePathDriver(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                                            std::vector<glm::vec3> points, int resolution) {
-    return std::make_unique<PathDriver>(std::move(getter), std::move(setter), std::move(points),
-                                        std::max(resolution, 1));
+DriverPtr MakePathDriver(DriverRoom& room, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+                         std::vector<glm::vec3> points, int resolution) {
+    PathLists lists = TakePathLists();
+    lists.points = std::move(points);
+    return Emplace<PathDriver>(room, std::move(getter), std::move(setter), std::move(lists), std::max(resolution, 1));
+}
+
+DriverPtr MakePathDriver(DriverRoom& room, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+                         std::span<const glm::vec3> points, int resolution) {
+    PathLists lists = TakePathLists();
+    lists.points.assign(points.begin(), points.end());
+    return Emplace<PathDriver>(room, std::move(getter), std::move(setter), std::move(lists), std::max(resolution, 1));
 }
 
 }  // namespace eng::detail

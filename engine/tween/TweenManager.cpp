@@ -20,7 +20,7 @@ Tween TweenManager::To(std::function<std::type_identity_t<T>()> getter,
                        std::function<void(std::type_identity_t<T>)> setter, T endValue, float duration) {
     TweenCore& core = Allocate(false);
     core.duration = std::max(duration, 0.0f);
-    core.driver = detail::MakeValueDriver<T>(std::move(getter), std::move(setter), endValue);
+    core.driver = detail::MakeValueDriver<T>(core.driverRoom, std::move(getter), std::move(setter), endValue);
     return MakeTween(core);
 }
 
@@ -38,8 +38,8 @@ Tween TweenManager::Punch(std::function<glm::vec3()> getter, std::function<void(
                           float duration, int vibrato, float elasticity) {
     TweenCore& core = Allocate(false);
     core.duration = std::max(duration, 0.0f);
-    core.driver =
-        detail::MakePunchDriver(std::move(getter), std::move(setter), punch, core.duration, vibrato, elasticity);
+    core.driver = detail::MakePunchDriver(core.driverRoom, std::move(getter), std::move(setter), punch, core.duration,
+                                          vibrato, elasticity);
     return MakeTween(core);
 }
 
@@ -47,7 +47,7 @@ Tween TweenManager::Jump(std::function<glm::vec3()> getter, std::function<void(g
                          float power, int jumps, float duration) {
     TweenCore& core = Allocate(false);
     core.duration = std::max(duration, 0.0f);
-    core.driver = detail::MakeJumpDriver(std::move(getter), std::move(setter), endValue, power, jumps);
+    core.driver = detail::MakeJumpDriver(core.driverRoom, std::move(getter), std::move(setter), endValue, power, jumps);
     return MakeTween(core);
 }
 
@@ -55,7 +55,17 @@ Tween TweenManager::Path(std::function<glm::vec3()> getter, std::function<void(g
                          std::vector<glm::vec3> points, float duration, int resolution) {
     TweenCore& core = Allocate(false);
     core.duration = std::max(duration, 0.0f);
-    core.driver = detail::MakePathDriver(std::move(getter), std::move(setter), std::move(points), resolution);
+    core.driver =
+        detail::MakePathDriver(core.driverRoom, std::move(getter), std::move(setter), std::move(points), resolution);
+    return MakeTween(core);
+}
+
+Tween TweenManager::Path(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+                         std::initializer_list<glm::vec3> points, float duration, int resolution) {
+    TweenCore& core = Allocate(false);
+    core.duration = std::max(duration, 0.0f);
+    core.driver = detail::MakePathDriver(core.driverRoom, std::move(getter), std::move(setter),
+                                         std::span<const glm::vec3>(points.begin(), points.size()), resolution);
     return MakeTween(core);
 }
 
@@ -64,7 +74,7 @@ Sequence TweenManager::NewSequence() {
     return Sequence(this, core.slot, core.generation);
 }
 
-Tween TweenManager::DelayedCall(float seconds, std::function<void()> fn, bool unscaled) {
+Tween TweenManager::DelayedCall(float seconds, TweenCallback fn, bool unscaled) {
     TweenCore& core = Allocate(false);
     core.delay = std::max(seconds, 0.0f);
     core.unscaled = unscaled;
@@ -182,7 +192,15 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     size_t total = static_cast<size_t>(_tweenCapacity) + static_cast<size_t>(_sequenceCapacity);
     _pool.reserve(total);
     _free.reserve(total);
+    _freeSequences.reserve(total);
     _order.reserve(total);
+    // Made up front, so that a game running within its capacity never allocates one.
+    while (_pool.size() < total) {
+        const auto slot = static_cast<uint32_t>(_pool.size());
+        _pool.push_back(std::make_unique<TweenCore>());
+        _pool.back()->slot = slot;
+        _free.push_back(slot);
+    }
 }
 
 TweenCore* TweenManager::Resolve(uint32_t slot, uint32_t generation) const {
@@ -193,9 +211,15 @@ TweenCore* TweenManager::Resolve(uint32_t slot, uint32_t generation) const {
 
 TweenCore& TweenManager::Allocate(bool sequence) {
     uint32_t slot;
-    if (!_free.empty()) {
-        slot = _free.back();
-        _free.pop_back();
+    // A sequence takes a slot that held one before if it can: its timeline keeps its storage.
+    std::vector<uint32_t>& preferred = sequence ? _freeSequences : _free;
+    std::vector<uint32_t>& other = sequence ? _free : _freeSequences;
+    if (!preferred.empty()) {
+        slot = preferred.back();
+        preferred.pop_back();
+    } else if (!other.empty()) {
+        slot = other.back();
+        other.pop_back();
     } else {
         slot = static_cast<uint32_t>(_pool.size());
         _pool.push_back(std::make_unique<TweenCore>());
@@ -245,12 +269,13 @@ bool TweenManager::Adopt(TweenCore& sequence, TweenCore& child, const char* oper
 void TweenManager::ReleaseCore(TweenCore& core) {
     for (detail::SequenceEntry& entry : core.entries)
         if (entry.child) ReleaseCore(*entry.child);
-    if (core.kind == TweenCore::Kind::Sequence)
+    const bool sequence = core.kind == TweenCore::Kind::Sequence;
+    if (sequence)
         --_liveSequences;
     else
         --_liveTweens;
     core.Release();
-    _free.push_back(core.slot);
+    (sequence ? _freeSequences : _free).push_back(core.slot);
 }
 
 void TweenManager::Collect() {

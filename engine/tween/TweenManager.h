@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -57,9 +58,13 @@ public:
     // segment. Repeated consecutive points count once; eases that overshoot stop at the curve's ends.
     Tween Path(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, std::vector<glm::vec3> points,
                float duration, int resolution = 10);
+    // As above, with the points copied into storage kept from finished paths: no allocation once
+    // paths have run before.
+    Tween Path(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+               std::initializer_list<glm::vec3> points, float duration, int resolution = 10);
     Sequence NewSequence();
     // Calls `fn` once after `seconds`.
-    Tween DelayedCall(float seconds, std::function<void()> fn, bool unscaled = false);
+    Tween DelayedCall(float seconds, TweenCallback fn, bool unscaled = false);
 
     void Update(float scaledDt, float unscaledDt);
 
@@ -72,8 +77,8 @@ public:
     // Live tweens, sequences and delayed calls; a sequence counts once.
     int ActiveCount() const;
 
-    // The expected number of live tweens (nested ones included) and sequences. Storage is reserved
-    // for them; more still run, with one warning line per kind.
+    // The expected number of live tweens (nested ones included) and sequences. Storage is made for
+    // them up front; more still run, with one warning line per kind.
     void SetCapacity(int tweens, int sequences);
     int TweenCapacity() const { return _tweenCapacity; }
     int SequenceCapacity() const { return _sequenceCapacity; }
@@ -103,7 +108,8 @@ private:
     bool IsListed(const detail::TweenCore& core) const;
 
     std::vector<std::unique_ptr<detail::TweenCore>> _pool;  // addresses stay put while callbacks run
-    std::vector<uint32_t> _free;
+    std::vector<uint32_t> _free;                            // released tween slots
+    std::vector<uint32_t> _freeSequences;                   // released sequence slots
     std::vector<detail::TweenCore*> _order;  // top-level tweens in creation order
     int _lockDepth = 0;
     bool _updating = false;

@@ -19,27 +19,43 @@ void CharacterSpriteUpdater::OnStart() {
     _baseScale = _transform->localScale;
 }
 
-glm::vec3 CharacterSpriteUpdater::GetAxis(const eng::Transform& t, Direction d) {
+namespace {
+
+// An axis of a world rotation, as GetAxis reads it.
+glm::vec3 AxisOf(const glm::quat& rotation, CharacterSpriteUpdater::Direction d) {
+    using Direction = CharacterSpriteUpdater::Direction;
     switch (d) {
-        case Direction::posX: return t.right();
-        case Direction::negX: return -t.right();
-        case Direction::posY: return t.up();
-        case Direction::negY: return -t.up();
-        case Direction::posZ: return t.forward();
-        case Direction::negZ: return -t.forward();
+        case Direction::posX: return rotation * glm::vec3(1, 0, 0);
+        case Direction::negX: return -(rotation * glm::vec3(1, 0, 0));
+        case Direction::posY: return rotation * glm::vec3(0, 1, 0);
+        case Direction::negY: return -(rotation * glm::vec3(0, 1, 0));
+        case Direction::posZ: return rotation * glm::vec3(0, 0, 1);
+        case Direction::negZ: return -(rotation * glm::vec3(0, 0, 1));
     }
     return glm::vec3(1.0f);
 }
 
-void CharacterSpriteUpdater::SetAxix(eng::Transform& t, Direction d, const glm::vec3& v) {
+// The world rotation SetAxix gives; false for a value outside the enumeration.
+bool AlignedRotation(CharacterSpriteUpdater::Direction d, const glm::vec3& v, glm::quat& rotation) {
+    using Direction = CharacterSpriteUpdater::Direction;
     switch (d) {
         case Direction::posX:
-        case Direction::negX: t.SetRotation(eng::FromToRotation(eng::WORLD_RIGHT, v)); return;
+        case Direction::negX: rotation = eng::FromToRotation(eng::WORLD_RIGHT, v); return true;
         case Direction::posY:
-        case Direction::negY: t.SetRotation(eng::FromToRotation(eng::WORLD_UP, v)); return;
+        case Direction::negY: rotation = eng::FromToRotation(eng::WORLD_UP, v); return true;
         case Direction::posZ:
-        case Direction::negZ: t.SetRotation(eng::LookRotation(v, eng::WORLD_UP)); return;
+        case Direction::negZ: rotation = eng::LookRotation(v, eng::WORLD_UP); return true;
     }
+    return false;
+}
+
+}  // namespace
+
+glm::vec3 CharacterSpriteUpdater::GetAxis(const eng::Transform& t, Direction d) { return AxisOf(t.rotation(), d); }
+
+void CharacterSpriteUpdater::SetAxix(eng::Transform& t, Direction d, const glm::vec3& v) {
+    glm::quat rotation;
+    if (AlignedRotation(d, v, rotation)) t.SetRotation(rotation);
 }
 
 void CharacterSpriteUpdater::OnLateUpdate() {
@@ -50,11 +66,20 @@ void CharacterSpriteUpdater::OnLateUpdate() {
     }
     if (!_parentBone) return;
 
-    glm::vec3 onScreen = GetAxis(*_parentBone, boneDirection);
+    // The bone's world rotation is read once: walking the parent chain is most of the cost.
+    const glm::quat boneRotation = _parentBone->rotation();
+    glm::vec3 onScreen = AxisOf(boneRotation, boneDirection);
     onScreen.z = 0.0f;
     const float length = glm::length(onScreen);
     const glm::vec3 direction = length > MIN_BONE_LENGTH ? onScreen / length : glm::vec3(0.0f);
-    SetAxix(*_transform, planeDirection, direction);
+    glm::quat rotation;
+    if (AlignedRotation(planeDirection, direction, rotation)) {
+        // As SetRotation does, with the parent's rotation already at hand.
+        if (_transform->parent() == _parentBone)
+            _transform->localRotation = glm::normalize(glm::inverse(boneRotation) * rotation);
+        else
+            _transform->SetRotation(rotation);
+    }
 
     glm::vec3 scale = _baseScale;
     switch (planeDirection) {

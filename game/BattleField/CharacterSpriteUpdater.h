@@ -46,7 +46,6 @@ public:
     static void SetAxix(eng::Transform& t, Direction d, const glm::vec3& v);
 
     void OnStart() override;
-    void OnUpdate() override {}
     void OnLateUpdate() override;
 
 private:

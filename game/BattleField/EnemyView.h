@@ -140,7 +140,6 @@ public:
 
     void Inject(eng::DiContainer& container) override;
     void OnStart() override;
-    void OnUpdate() override {}
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -23,7 +23,7 @@ void FlyDamageInfo::Setup(float amount, const glm::vec3& position, bool isRed) {
     transform().SetPosition(position);
 }
 
-void FlyDamageInfo::StartFly(const glm::vec3& targetPosition, std::function<void()> onComplete) {
+void FlyDamageInfo::StartFly(const glm::vec3& targetPosition, eng::TweenCallback onComplete) {
     eng::TweenManager& tweens = eng::Tweens();
     eng::Transform& t = transform();
     tweens.Kill(&t);
@@ -36,11 +36,7 @@ void FlyDamageInfo::StartFly(const glm::vec3& targetPosition, std::function<void
 
     if (!_amount) {
         // Without a label there is nothing to fade; the number still comes back in time.
-        tweens
-            .DelayedCall(FLY_TIME,
-                         [onComplete = std::move(onComplete)] {
-                             if (onComplete) onComplete();
-                         })
+        tweens.DelayedCall(FLY_TIME, std::move(onComplete))
             .SetTarget(&t)
             .SetLivenessCheck(eng::tween::AliveWhile(gameObject()));
         return;
@@ -55,7 +51,5 @@ void FlyDamageInfo::StartFly(const glm::vec3& targetPosition, std::function<void
         .SetEase(eng::Ease::InSine)
         .SetTarget(_amount)
         .SetLivenessCheck([label] { return static_cast<bool>(label); })
-        .OnComplete([onComplete = std::move(onComplete)] {
-            if (onComplete) onComplete();
-        });
+        .OnComplete(std::move(onComplete));
 }

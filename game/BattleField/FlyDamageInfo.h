@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/tween/TweenCallback.h"
 
 #include <glm/vec3.hpp>
-
-#include <functional>
 
 namespace eng {
 class Text;
@@ -27,7 +26,7 @@ public:
     void Setup(float amount, const glm::vec3& position, bool isRed);
     // Kills the number's running tweens and flies it to targetPosition; onComplete (may be empty)
     // runs when the fade ends.
-    void StartFly(const glm::vec3& targetPosition, std::function<void()> onComplete);
+    void StartFly(const glm::vec3& targetPosition, eng::TweenCallback onComplete);
 
     void OnCreate() override;
 

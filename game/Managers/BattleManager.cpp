@@ -175,11 +175,16 @@ EnemyView* BattleManager::GetClosestEnemy(const glm::vec3& position, float& clos
 
 std::vector<EnemyView*> BattleManager::GetEnemiesInRange(const glm::vec3& position, float range) const {
     std::vector<EnemyView*> inRange;
+    GetEnemiesInRange(position, range, inRange);
+    return inRange;
+}
+
+void BattleManager::GetEnemiesInRange(const glm::vec3& position, float range, std::vector<EnemyView*>& inRange) const {
+    inRange.clear();
     for (const eng::Ref<EnemyView>& ref : _enemies) {
         EnemyView* enemy = ref.Get();
         if (enemy && glm::distance(position, enemy->transform().position()) <= range) inRange.push_back(enemy);
     }
-    return inRange;
 }
 
 float BattleManager::GetDistanceToPlayer(const glm::vec3& position) const {

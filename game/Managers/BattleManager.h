@@ -72,6 +72,8 @@ public:
     EnemyView* GetClosestEnemy(const glm::vec3& position, float& closestDistance) const;
     // Every registered enemy at most range away (3D), dead ones and other stages' included.
     std::vector<EnemyView*> GetEnemiesInRange(const glm::vec3& position, float range) const;
+    // The same list written into inRange (cleared first), whose storage the caller keeps.
+    void GetEnemiesInRange(const glm::vec3& position, float range, std::vector<EnemyView*>& inRange) const;
     // 3D distance to the hero's ground point.
     float GetDistanceToPlayer(const glm::vec3& position) const;
     // The hero's way from the spawn point to the end point, 0..1; 1 without points, and 1 when

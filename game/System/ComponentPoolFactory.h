@@ -5,10 +5,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
-#include <deque>
+#include <cstddef>
 #include <list>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 class Template;
@@ -19,7 +20,8 @@ class Template;
 // without injection. Get activates the copy it hands out, Release deactivates it; the pool never
 // shrinks, and only Dispose destroys copies. Membership tests are constant time, free copies are
 // reused first in, first out, and a copy is re-parented, activated or moved among its siblings
-// only when it is not already where it must be.
+// only when it is not already where it must be. Once the pool has grown to what its users need,
+// taking and releasing copies allocates nothing.
 class ComponentPoolFactory : public eng::Component {
 public:
     // The serialized fields.
@@ -65,6 +67,25 @@ public:
 
 private:
     using Copy = eng::Ref<eng::SceneObject>;
+    using InstanceIndex = std::unordered_map<const eng::SceneObject*, std::list<Copy>::iterator>;
+
+    // Free copies, first in first out, in one vector whose consumed front is dropped only when
+    // its room runs out, so that cycling copies through it allocates nothing.
+    class FreeQueue {
+    public:
+        bool empty() const { return _head == _items.size(); }
+        Copy& front() { return _items[_head]; }
+        void pop_front();
+        void push_back(Copy copy);
+        // The free copies in queue order.
+        Copy* begin() { return _items.data() + _head; }
+        Copy* end() { return _items.data() + _items.size(); }
+        void clear();
+
+    private:
+        std::vector<Copy> _items;
+        std::size_t _head = 0;  // the first entry still queued
+    };
 
     template <typename T>
     static T* ComponentOf(eng::SceneObject* copy) {
@@ -86,8 +107,11 @@ private:
     // In use, in the order taken; the index finds a copy's entry in constant time. Entries whose
     // copy was destroyed elsewhere read as none and are dropped when met.
     std::list<Copy> _instances;
-    std::unordered_map<const eng::SceneObject*, std::list<Copy>::iterator> _instanceIndex;
-    std::deque<Copy> _pool;  // free copies, first in first out
+    InstanceIndex _instanceIndex;
+    // Entries of released copies, kept for the next ones taken.
+    std::list<Copy> _spareInstances;
+    std::vector<InstanceIndex::node_type> _spareIndexEntries;
+    FreeQueue _pool;
 };
 
 template <typename T>

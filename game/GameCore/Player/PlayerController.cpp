@@ -473,13 +473,15 @@ void PlayerController::HitCurrentEnemy(bool isMelee) {
     // Two armed arms strike one more enemy in reach.
     if (_equipment.Contains(EquipmentSlot::ArmL) && _equipment.Contains(EquipmentSlot::ArmR) && _battleManager &&
         _config && _playerView) {
-        auto inRange = _battleManager->GetEnemiesInRange(_playerView->BodyPosition(),
-                                                         _config->PlayerMeleeAttackDistance());
+        // Taken out while in use, in case a blow lands from inside TakeDamage.
+        std::vector<EnemyView*> inRange = std::move(_enemiesInRange);
+        _battleManager->GetEnemiesInRange(_playerView->BodyPosition(), _config->PlayerMeleeAttackDistance(), inRange);
         for (EnemyView* enemy : inRange) {
             if (!enemy || enemy == target || enemy->CurrentHealth() <= 0.0f) continue;
             enemy->TakeDamage(damage, isMelee);
             break;
         }
+        _enemiesInRange = std::move(inRange);
     }
     OnHit.Raise(damage);
 

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace eng {
 class DiContainer;
@@ -212,6 +213,7 @@ private:
     std::unique_ptr<EnumStateMachine<WarriorState>> _statemachine;
     float _prevMaxHealth = 0.0f;
     ComponentPoolFactory* _damageFlyInfoPool = nullptr;  // scene object; may be none
+    std::vector<EnemyView*> _enemiesInRange;             // storage kept for the second enemy of a blow
     bool _isInitialized = false;
     bool _isAttached = false;  // the handlers of Initialize are attached
 };

@@ -205,6 +205,19 @@ TEST_F(AnimatorRuntimeTest, DisabledRuntimeKeepsStateTimeAndTriggers) {
     EXPECT_TRUE(runtime.IsInState("Busy"));
 }
 
+TEST_F(AnimatorRuntimeTest, ATriggerKeepsItsNameAfterTheCallersStringChanges) {
+    std::string name = "WalkTrigger";
+    runtime.SetTrigger(name);
+    name = "BusyTrigger";
+    runtime.SetTrigger(name);
+    name = "DieTrigger";
+    EXPECT_TRUE(runtime.IsTriggerSet("WalkTrigger"));
+    EXPECT_TRUE(runtime.IsTriggerSet("BusyTrigger"));
+    EXPECT_FALSE(runtime.IsTriggerSet("DieTrigger"));
+    Step(0.0f);  // Walk from Idle, then Busy from Walk
+    EXPECT_TRUE(runtime.IsInState("Busy"));
+}
+
 TEST_F(AnimatorRuntimeTest, ResetAndRebindGoBackToTheDefaultStateWithNoTrigger) {
     EnterBy("BusyTrigger");
     runtime.SetTrigger("WalkTrigger");

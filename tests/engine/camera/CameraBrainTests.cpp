@@ -102,6 +102,13 @@ TEST_F(CameraBrainTest, DisabledOrDestroyedLiveCameraHandsOverAndTiesGoToTheLast
     EXPECT_FLOAT_EQ(X(), 0.0f);
 }
 
+TEST_F(CameraBrainTest, ACameraMadeAfterTheFirstFrameCanWin) {
+    E().Step();
+    eng::VirtualCamera* c = MakeVirtual("C", {20, 0, 0}, 30);
+    E().Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), c);
+}
+
 TEST_F(CameraBrainTest, PoseTakesTheLensRollAndTheFollowOffset) {
     auto* target = E().CreateObject("target");
     target->transform().SetPosition({1, 2, 3});

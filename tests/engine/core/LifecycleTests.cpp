@@ -168,3 +168,59 @@ TEST_F(EngineTest, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
     o->transform().SetParent(nullptr);
     EXPECT_EQ(out, (Log{"a Disable", "a Enable"}));
 }
+
+namespace {
+// Records like Recorder, and deactivates or destroys another object from its own OnDisable.
+struct Meddler : Recorder {
+    Meddler(Log* o, eng::SceneObject* other, bool destroy) : Recorder(o, "m"), _other(other), _destroy(destroy) {}
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (_destroy)
+            eng::Engine::Current().Destroy(_other);
+        else
+            _other->SetActive(false);
+    }
+    eng::SceneObject* _other;
+    bool _destroy;
+};
+
+// A walk started inside another walk's callback must not disturb the outer one.
+class NestedWalkTest : public EngineTest, public ::testing::WithParamInterface<bool> {};
+}  // namespace
+
+TEST_P(NestedWalkTest, ACallbackThatChangesAnotherTreeLeavesTheOuterWalkWhole) {
+    const bool destroy = GetParam();
+    Log& out = events;
+    auto* other = E().CreateObject("x");
+    other->AddComponent<Recorder>(&out, "x");
+    E().CreateObject("y", &other->transform())->AddComponent<Recorder>(&out, "y");
+    auto* parent = E().CreateObject("p");
+    E().CreateObject("m", &parent->transform())->AddComponent<Meddler>(&out, other, destroy);
+    E().CreateObject("b", &parent->transform())->AddComponent<Recorder>(&out, "b");
+    E().CreateObject("c", &parent->transform())->AddComponent<Recorder>(&out, "c");
+    out.clear();
+
+    if (destroy) {
+        E().Destroy(parent);
+        EXPECT_EQ(out, (Log{"m Disable", "x Disable", "x Destroy", "y Disable", "y Destroy", "m Destroy", "b Disable",
+                            "b Destroy", "c Disable", "c Destroy"}));
+    } else {
+        parent->SetActive(false);
+        EXPECT_EQ(out, (Log{"m Disable", "x Disable", "y Disable", "b Disable", "c Disable"}));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(DeactivateOrDestroy, NestedWalkTest, testing::Bool());
+
+eng::Routine EndsAtOnce(std::shared_ptr<int> held) {
+    co_await eng::WaitFrame{};
+    (void)held;
+}
+
+TEST_F(EngineTest, AnEndedRoutineIsFreedAtTheEndOfItsFrameEvenWithNothingDestroyed) {
+    auto* host = E().CreateObject("host")->AddComponent<Recorder>(&events, "host");
+    auto held = std::make_shared<int>(0);
+    host->StartRoutine(EndsAtOnce(held));
+    EXPECT_EQ(held.use_count(), 2);
+    E().Step();  // the routine ends in this frame's routine phase
+    EXPECT_EQ(held.use_count(), 1);
+}

@@ -80,6 +80,18 @@ TEST_F(TweenShapeTest, PathPassesThroughEveryPointAndEndsAtTheLast) {
     EXPECT_EQ(position, glm::vec3(1.0f, 0.0f, 0.0f));
 }
 
+TEST_F(TweenShapeTest, APathAfterALongerOneFollowsOnlyItsOwnPoints) {
+    // The second path gets the first one's lists back, emptied.
+    Run(m.Path(Get(position), Set(position), {{5.0f, 5.0f, 5.0f}, {-3.0f, 1.0f, 2.0f}, {4.0f, 4.0f, 4.0f}}, 0.5f, 10));
+    position = {-1.0f, 0.0f, 0.0f};
+    eng::Tween arc = m.Path(Get(position), Set(position), {{0.0f, 2.0f, 0.0f}, {1.0f, 0.0f, 0.0f}}, 1.0f, 10)
+                         .SetEase(eng::Ease::Linear);
+    m.Update(0.5f, 0.5f);
+    EXPECT_NEAR(glm::distance(position, glm::vec3(0.0f, 2.0f, 0.0f)), 0.0f, 1e-4f);
+    Run(arc);
+    EXPECT_EQ(position, glm::vec3(1.0f, 0.0f, 0.0f));
+}
+
 TEST_F(TweenShapeTest, PathInFull3DComesCloseToEveryPointAlongTheWay) {
     position = {0.0f, 0.0f, 0.0f};
     const std::vector<glm::vec3> points{{1.0f, 2.0f, 3.0f}, {-2.0f, 1.0f, 5.0f}, {0.5f, -1.0f, 8.0f}};

@@ -1,0 +1,291 @@
+#include "BattleField/EnemyType.h"
+#include "BattleField/EnemyView.h"
+#include "BattleField/LevelView.h"
+#include "BattleField/PauseType.h"
+#include "GameCore/Player/PlayerAnimationEventsListener.h"
+#include "GameCore/Player/PlayerController.h"
+#include "GameCore/Player/PlayerView.h"
+#include "GameCore/Stats/StatsType.h"
+#include "Installers/GameSceneInstaller.h"
+#include "Managers/BattleManager.h"
+#include "Managers/CameraManager.h"
+#include "SaveModels/SaveGameModel.h"
+#include "System/CameraManagerObjectsHolder.h"
+#include "System/ComponentPoolFactory.h"
+#include "System/SceneObjectsHolder.h"
+#include "UI/MVP/UiObjectsHolder.h"
+#include "bench/support/AllocationCounter.h"
+#include "content/EnemyTemplates.h"
+#include "content/GameContent.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/di/Contexts.h"
+#include "engine/di/DiContainer.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+
+#include <benchmark/benchmark.h>
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+// One frame of the whole battle, booted through the game's own scopes: the project installer's
+// Config, Timer (driven by the boot object) and record, the scene installer's services (the hero's
+// model and states, BattleManager, CameraManager, UiManager, InputManager), the hero's view, agent
+// and animator, and one stage whose enemies stand around the hero's spawn point and all close in.
+// A player stand-in strikes and dodges in melee as the battle window lets it, and opens and closes
+// the inventory now and then (pauses, camera blends, hand slides, back-light fades). Enemies and
+// hero are made too tough to die, so that the fight goes on: blows, arrows, damage numbers, blinks,
+// health bars and state switches, but no deaths.
+namespace {
+
+constexpr const char* SCENE_NAME = "BattleBench";
+int g_enemyCount = 0;  // read by the scene builder
+
+eng::SceneObject* Create(const char* name, eng::SceneObject* parent = nullptr) {
+    return eng::Engine::Current().CreateObject(name, parent ? &parent->transform() : nullptr);
+}
+
+// The rest of this namespace builds the scene as content/GameScenes.cpp does.
+eng::Transform* Layer(const char* name, eng::SceneObject* canvas) {
+    auto* o = Create(name, canvas);
+    auto* rect = eng::RectTransform::Ensure(o);
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->sizeDelta = {0.0f, 0.0f};
+    return &o->transform();
+}
+
+UiObjectsHolder* BuildUi() {
+    auto* canvasObject = Create("UiCanvas");
+    eng::RectTransform::Ensure(canvasObject);
+    UiObjectsHolder::Settings s;
+    s.Canvas = canvasObject->AddComponent<eng::Canvas>();
+    canvasObject->AddComponent<eng::GraphicRaycaster>();
+    s.Canvas->FitToScreen();
+    s.HudTransform = Layer("Hud", canvasObject);
+    s.WindowTransform = Layer("Windows", canvasObject);
+    s.PopupTransform = Layer("PopUps", canvasObject);
+    s.FlyIconHolderTransform = Layer("FlyIcons", canvasObject);
+    s.TutorialTransform = Layer("Tutorial", canvasObject);
+    return canvasObject->AddComponent<UiObjectsHolder>(s);
+}
+
+CameraManagerObjectsHolder* BuildCameraRig(eng::Camera*& camera) {
+    auto* cameraObject = Create("MainCamera");
+    cameraObject->transform().localPosition = {0.0f, 1.7f, -0.2f};
+    camera = cameraObject->AddComponent<eng::Camera>();
+    auto* brain = cameraObject->AddComponent<eng::CameraBrain>();
+    auto* firstPerson = Create("FirstPersonCamera");
+    firstPerson->transform().localPosition = {0.0f, 1.7f, -0.2f};
+    auto* main = firstPerson->AddComponent<eng::VirtualCamera>();
+    auto* offsetObject = Create("OffsetCamera");
+    offsetObject->transform().localPosition = {1.2f, 2.4f, -3.0f};
+    offsetObject->transform().LookAt({0.0f, 1.0f, 0.0f});
+    auto* offset = offsetObject->AddComponent<eng::VirtualCamera>();
+    return Create("CameraRig")->AddComponent<CameraManagerObjectsHolder>(main, offset, brain);
+}
+
+PlayerView* BuildHero() {
+    auto* hero = Create("Hero");
+    hero->SetActive(false);
+    PlayerView::Settings settings;
+    settings.animator = hero->AddComponent<eng::Animator>();
+    settings.animator->controllerPath = "Animators/Hero";
+    settings.playerAnimationEventsListener = hero->AddComponent<PlayerAnimationEventsListener>();
+    settings.navMeshAgent = hero->AddComponent<eng::NavMeshAgent>();
+    settings.navMeshAgent->speed = 3.5f;
+    settings.navMeshAgent->stoppingDistance = 0.1f;
+    settings.bodyTransform = &Create("FarBody", hero)->transform();
+    auto* hands = Create("NearHands", hero);
+    hands->transform().localPosition = {0.0f, 1.4f, 0.4f};
+    settings.nearHandsHolderTransform = &hands->transform();
+    settings.nearLeftHandHolder = &Create("LeftHand", hands)->transform();
+    settings.nearRightHandHolder = &Create("RightHand", hands)->transform();
+    settings.nearCameraFollowTransform = &Create("NearCameraFollow", hero)->transform();
+    auto* backLight = Create("BackLight", hero);
+    backLight->AddComponent<eng::SpriteRenderer>()->color.a = 0.0f;
+    backLight->SetActive(false);
+    settings.equipModeBackLight = &backLight->transform();
+    auto* view = hero->AddComponent<PlayerView>(settings);
+    hero->SetActive(true);
+    return view;
+}
+
+LevelView* BuildStage(int stage, int enemyCount) {
+    auto* stageObject = Create(stage == 0 ? "Stage_0" : "Stage_1");
+    auto* view = stageObject->AddComponent<LevelView>();
+    view->LevelIndex = stage;
+    auto* spawn = Create("SpawnPoint", stageObject);
+    auto* end = Create("EndPoint", stageObject);
+    // Far beyond the fight: the hero never gets there.
+    end->transform().SetPosition({0.0f, 0.0f, 1000.0f});
+    view->LevelPoints.SpawnPoint = &spawn->transform();
+    view->LevelPoints.EndPoint = &end->transform();
+    auto* enemies = Create("Enemies", stageObject);
+    view->EnemiesParent = &enemies->transform();
+    view->DropObjects = &Create("DropObjects", stageObject)->transform();
+
+    // Every kind in turn, scattered within sight of the spawn point.
+    static constexpr EnemyType KINDS[] = {
+        EnemyType::PeasantWithClub,   EnemyType::CrossbowMan,      EnemyType::Knight,  EnemyType::PeasantWithFork,
+        EnemyType::PeasantWithStones, EnemyType::PeasantWithTorch, EnemyType::SpearMan};
+    eng::Random layout(1);
+    for (int i = 0; i < enemyCount; ++i) {
+        eng::Template* t = eng::Resources::LoadTemplate(std::string(ENEMY_TEMPLATES_PATH) + ToString(KINDS[i % 7]));
+        const float angle = layout.Range(0.0f, glm::two_pi<float>());
+        const float radius = layout.Range(3.0f, 11.0f);
+        eng::SceneObject* copy =
+            eng::Engine::Current().Instantiate(t, {radius * std::cos(angle), 0.0f, radius * std::sin(angle)},
+                                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &enemies->transform());
+        auto* enemy = copy->GetComponent<EnemyView>();
+        EnemyView::StatsTable stats = enemy->StatsDictionary();
+        for (auto& row : stats.Items())
+            if (row.Key == StatsType::Health) row.Value = 1e7f;
+        enemy->SetStatsDictionary(std::move(stats));
+    }
+    return view;
+}
+
+void BuildBattleScene() {
+    UiObjectsHolder* ui = BuildUi();
+    SceneObjectsHolder::Settings scene;
+    CameraManagerObjectsHolder* rig = BuildCameraRig(scene.Camera);
+    scene.UiCanvas = ui->Canvas();
+    scene.PlayerView = BuildHero();
+    scene.LocationLevelViews.push_back(BuildStage(0, 0));
+    scene.LocationLevelViews.push_back(BuildStage(1, g_enemyCount));
+    ComponentPoolFactory::Settings pool;
+    pool.prefab = eng::Resources::LoadTemplate(DAMAGE_FLY_INFO_TEMPLATE_PATH);
+    // Sized for a crowd, as content sizes it for its stages: when a pause ends every enemy strikes
+    // at once, and each blow keeps a number in the air for a second.
+    pool.count = 16 + g_enemyCount;
+    pool.content = &Create("DamageNumbers")->transform();
+    scene.DamageFlyInfoPool = Create("DamageNumberPool")->AddComponent<ComponentPoolFactory>(pool);
+    auto* sceneObjects = Create("SceneObjectsHolder")->AddComponent<SceneObjectsHolder>(scene);
+    auto* scope = Create("SceneContext");
+    scope->AddComponent<eng::SceneContext>();
+    scope->AddComponent<GameSceneInstaller>(GameSceneInstaller::Settings{ui, sceneObjects, rig});
+}
+
+// What the player does in a fight: the battle window's two attack buttons, each with its own
+// half-second cooldown, and a dodge now and then, offered only while the hero is in melee and not
+// busy; and the inventory opened for a moment every few seconds, which pauses the battle and
+// turns the camera to the offset view and back.
+class PlayerStandIn : public eng::Component {
+public:
+    static constexpr float INVENTORY_PERIOD = 5.0f;  // seconds
+    static constexpr float INVENTORY_OPEN = 0.5f;    // seconds
+    static constexpr float DODGE_PERIOD = 3.0f;      // seconds
+
+    PlayerStandIn(PlayerController* hero, BattleManager* battle, CameraManager* camera)
+        : _hero(hero), _battle(battle), _camera(camera) {}
+
+    void OnUpdate() override {
+        const float dt = eng::GameTime().deltaTime;
+        _clock += dt;
+        _left -= dt;
+        _right -= dt;
+        _dodge -= dt;
+        const float phase = std::fmod(_clock, INVENTORY_PERIOD);
+        const bool open = phase >= INVENTORY_PERIOD - INVENTORY_OPEN;
+        if (open != _inventoryOpen) {
+            _inventoryOpen = open;
+            _camera->SetOffsetCamera(open);
+            _battle->SetPause(PauseType::InventoryOpen, open);
+        }
+        if (open || _hero->CurrentState() != WarriorState::MeleeAttack || _hero->IsInAction()) return;
+        if (_dodge <= 0.0f) {
+            _dodge = DODGE_PERIOD;
+            _hero->StartDodgeAnimation(_nextLeft);
+        } else if (_nextLeft ? _left <= 0.0f : _right <= 0.0f) {
+            (_nextLeft ? _left : _right) = PlayerController::ATTACK_COOLDOWN;
+            _hero->StartAttackAnimation(_nextLeft);
+        } else {
+            return;
+        }
+        _nextLeft = !_nextLeft;
+    }
+
+private:
+    PlayerController* _hero;
+    BattleManager* _battle;
+    CameraManager* _camera;
+    float _clock = 0.0f;
+    float _left = 0.0f;
+    float _right = 0.0f;
+    float _dodge = DODGE_PERIOD;
+    bool _nextLeft = true;
+    bool _inventoryOpen = false;
+};
+
+class Battle {
+public:
+    explicit Battle(int enemyCount) {
+        eng::SetPrefs(&_prefs);
+        RegisterGameContent();
+        g_enemyCount = enemyCount;
+        eng::Engine::RegisterScene(SCENE_NAME, BuildBattleScene);
+        _engine->Boot(SCENE_NAME);
+
+        eng::DiContainer* scope = _engine->SceneContainer();
+        auto* hero = scope->Resolve<PlayerController>();
+        auto* battle = scope->Resolve<BattleManager>();
+        auto* save = scope->Resolve<SaveGameModel>();
+        hero->CurrentHealth(1e30f);
+        // As closing the inventory at the stage point does.
+        battle->SetPause(PauseType::InventoryOpen, false);
+        battle->EnableEnemyByLocationIndex(save->StageIndex);
+        hero->PlayerOnLevelPoint(false);
+        battle->SetPause(PauseType::LevelEndReached, false);
+        _engine->CreateObject("PlayerStandIn")
+            ->AddComponent<PlayerStandIn>(hero, battle, scope->Resolve<CameraManager>());
+    }
+    ~Battle() {
+        _engine.reset();
+        eng::Engine::ClearRegistrations();
+        eng::Resources::Clear();
+        eng::SetPrefs(nullptr);
+    }
+
+    void Frame() { _engine->Step(); }
+
+private:
+    eng::PrefsStore _prefs;  // in memory
+    std::unique_ptr<eng::Engine> _engine = std::make_unique<eng::Engine>();
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+    auto battle = std::make_unique<Battle>(static_cast<int>(state.range(0)));
+    // Forty seconds: everyone has closed in, the inventory has opened eight times, and every pool
+    // has grown to what it needs.
+    for (int i = 0; i < 2400; ++i) battle->Frame();
+    const long before = AllocationCount();
+    long frames = 0;
+    long quietFrames = 0;  // frames that allocated nothing
+    for (auto _ : state) {
+        const long start = AllocationCount();
+        battle->Frame();
+        if (AllocationCount() == start) ++quietFrames;
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["allocation_free_frames"] = static_cast<double>(quietFrames) / static_cast<double>(frames);
+    state.SetLabel("time per frame");
+    battle.reset();
+}
+BENCHMARK(BM_BattleFrame)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
