@@ -8,7 +8,7 @@
 #include "System/ComponentPoolFactory.h"
 #include "System/SceneObjectsHolder.h"
 #include "System/Timer.h"
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/SteadyFrames.h"
 #include "content/EnemyTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
@@ -116,20 +116,7 @@ private:
 void BM_EnemyStageFrame(benchmark::State& state) {
     auto stage = std::make_unique<Stage>(static_cast<int>(state.range(0)));
     // Ten seconds: everyone has closed in, every pool has grown to what it needs.
-    for (int i = 0; i < 600; ++i) stage->Frame();
-    const long before = AllocationCount();
-    long frames = 0;
-    long quietFrames = 0;  // frames that allocated nothing
-    for (auto _ : state) {
-        const long start = AllocationCount();
-        stage->Frame();
-        if (AllocationCount() == start) ++quietFrames;
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
-    state.counters["allocation_free_frames"] = static_cast<double>(quietFrames) / static_cast<double>(frames);
-    state.SetLabel("time per frame");
+    MeasureSteadyFrames(state, *stage, 600);
     stage.reset();
 }
 BENCHMARK(BM_EnemyStageFrame)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);

@@ -14,7 +14,7 @@
 #include "System/ComponentPoolFactory.h"
 #include "System/SceneObjectsHolder.h"
 #include "UI/MVP/UiObjectsHolder.h"
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/SteadyFrames.h"
 #include "content/EnemyTemplates.h"
 #include "content/GameContent.h"
 #include "engine/animation/Animator.h"
@@ -37,6 +37,8 @@
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
+#include "content/SceneParts.h"
+
 #include <memory>
 #include <string>
 
@@ -55,72 +57,6 @@ int g_enemyCount = 0;  // read by the scene builder
 
 eng::SceneObject* Create(const char* name, eng::SceneObject* parent = nullptr) {
     return eng::Engine::Current().CreateObject(name, parent ? &parent->transform() : nullptr);
-}
-
-// The rest of this namespace builds the scene as content/GameScenes.cpp does.
-eng::Transform* Layer(const char* name, eng::SceneObject* canvas) {
-    auto* o = Create(name, canvas);
-    auto* rect = eng::RectTransform::Ensure(o);
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    rect->sizeDelta = {0.0f, 0.0f};
-    return &o->transform();
-}
-
-UiObjectsHolder* BuildUi() {
-    auto* canvasObject = Create("UiCanvas");
-    eng::RectTransform::Ensure(canvasObject);
-    UiObjectsHolder::Settings s;
-    s.Canvas = canvasObject->AddComponent<eng::Canvas>();
-    canvasObject->AddComponent<eng::GraphicRaycaster>();
-    s.Canvas->FitToScreen();
-    s.HudTransform = Layer("Hud", canvasObject);
-    s.WindowTransform = Layer("Windows", canvasObject);
-    s.PopupTransform = Layer("PopUps", canvasObject);
-    s.FlyIconHolderTransform = Layer("FlyIcons", canvasObject);
-    s.TutorialTransform = Layer("Tutorial", canvasObject);
-    return canvasObject->AddComponent<UiObjectsHolder>(s);
-}
-
-CameraManagerObjectsHolder* BuildCameraRig(eng::Camera*& camera) {
-    auto* cameraObject = Create("MainCamera");
-    cameraObject->transform().localPosition = {0.0f, 1.7f, -0.2f};
-    camera = cameraObject->AddComponent<eng::Camera>();
-    auto* brain = cameraObject->AddComponent<eng::CameraBrain>();
-    auto* firstPerson = Create("FirstPersonCamera");
-    firstPerson->transform().localPosition = {0.0f, 1.7f, -0.2f};
-    auto* main = firstPerson->AddComponent<eng::VirtualCamera>();
-    auto* offsetObject = Create("OffsetCamera");
-    offsetObject->transform().localPosition = {1.2f, 2.4f, -3.0f};
-    offsetObject->transform().LookAt({0.0f, 1.0f, 0.0f});
-    auto* offset = offsetObject->AddComponent<eng::VirtualCamera>();
-    return Create("CameraRig")->AddComponent<CameraManagerObjectsHolder>(main, offset, brain);
-}
-
-PlayerView* BuildHero() {
-    auto* hero = Create("Hero");
-    hero->SetActive(false);
-    PlayerView::Settings settings;
-    settings.animator = hero->AddComponent<eng::Animator>();
-    settings.animator->controllerPath = "Animators/Hero";
-    settings.playerAnimationEventsListener = hero->AddComponent<PlayerAnimationEventsListener>();
-    settings.navMeshAgent = hero->AddComponent<eng::NavMeshAgent>();
-    settings.navMeshAgent->speed = 3.5f;
-    settings.navMeshAgent->stoppingDistance = 0.1f;
-    settings.bodyTransform = &Create("FarBody", hero)->transform();
-    auto* hands = Create("NearHands", hero);
-    hands->transform().localPosition = {0.0f, 1.4f, 0.4f};
-    settings.nearHandsHolderTransform = &hands->transform();
-    settings.nearLeftHandHolder = &Create("LeftHand", hands)->transform();
-    settings.nearRightHandHolder = &Create("RightHand", hands)->transform();
-    settings.nearCameraFollowTransform = &Create("NearCameraFollow", hero)->transform();
-    auto* backLight = Create("BackLight", hero);
-    backLight->AddComponent<eng::SpriteRenderer>()->color.a = 0.0f;
-    backLight->SetActive(false);
-    settings.equipModeBackLight = &backLight->transform();
-    auto* view = hero->AddComponent<PlayerView>(settings);
-    hero->SetActive(true);
-    return view;
 }
 
 LevelView* BuildStage(int stage, int enemyCount) {
@@ -159,9 +95,11 @@ LevelView* BuildStage(int stage, int enemyCount) {
 }
 
 void BuildBattleScene() {
-    UiObjectsHolder* ui = BuildUi();
+    UiObjectsHolder* ui = BuildSceneUi();
     SceneObjectsHolder::Settings scene;
-    CameraManagerObjectsHolder* rig = BuildCameraRig(scene.Camera);
+    CameraRig cameraRig = BuildCameraRig();
+    scene.Camera = cameraRig.camera;
+    CameraManagerObjectsHolder* rig = cameraRig.holder;
     scene.UiCanvas = ui->Canvas();
     scene.PlayerView = BuildHero();
     scene.LocationLevelViews.push_back(BuildStage(0, 0));
@@ -270,20 +208,7 @@ void BM_BattleFrame(benchmark::State& state) {
     auto battle = std::make_unique<Battle>(static_cast<int>(state.range(0)));
     // Forty seconds: everyone has closed in, the inventory has opened eight times, and every pool
     // has grown to what it needs.
-    for (int i = 0; i < 2400; ++i) battle->Frame();
-    const long before = AllocationCount();
-    long frames = 0;
-    long quietFrames = 0;  // frames that allocated nothing
-    for (auto _ : state) {
-        const long start = AllocationCount();
-        battle->Frame();
-        if (AllocationCount() == start) ++quietFrames;
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
-    state.counters["allocation_free_frames"] = static_cast<double>(quietFrames) / static_cast<double>(frames);
-    state.SetLabel("time per frame");
+    MeasureSteadyFrames(state, *battle, 2400);
     battle.reset();
 }
 BENCHMARK(BM_BattleFrame)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
