@@ -58,7 +58,8 @@ LevelView* BuildStage(int sceneNumber, int stage, float startZ) {
                                            EnemyType::CrossbowMan,       EnemyType::PeasantWithStones,
                                            EnemyType::PeasantWithTorch,  EnemyType::SpearMan,
                                            EnemyType::Knight};
-    const int count = 2 + stage;
+    // Entry 0 is never played: it holds no enemies.
+    const int count = stage == 0 ? 0 : 2 + stage;
     for (int i = 0; i < count; ++i) {
         EnemyType type = ROSTER[(sceneNumber + stage + i) % std::size(ROSTER)];
         eng::Template* t = eng::Resources::LoadTemplate(std::string(ENEMY_TEMPLATES_PATH) + ToString(type));

@@ -1,6 +1,7 @@
 #include "BattleField/PauseType.h"
 #include "GameCore/Player/PlayerController.h"
 #include "GameCore/Player/PlayerView.h"
+#include "BattleField/EnemyView.h"
 #include "Managers/BattleManager.h"
 #include "SaveModels/SaveGameModel.h"
 #include "content/Player.h"
@@ -51,4 +52,30 @@ TEST(BattleRun, HeroFightsAndTheRunEndsWithAReload) {
     EXPECT_TRUE(damaged);
     ASSERT_EQ(notices.size(), 3u);
     EXPECT_EQ(notices[2], "scene loaded \"GameScene_1\"");
+}
+
+// While the inventory is open at start-up, nobody moves: the hero and the current stage's enemies
+// are stopped (the enemies' on start ran before the delayed pause looked at them).
+TEST(BattleRun, NothingMovesWhileTheStartUpInventoryIsOpen) {
+    std::vector<std::string> notices;
+    PlayerOptions options;
+    options.frames = 60 * 10;
+    options.notice = [&](const std::string& n) { notices.push_back(n); };
+    HeadlessPlayer player(options);
+    while (notices.size() < 2) ASSERT_TRUE(player.Step());
+    for (int i = 0; i < 30; ++i) player.Step();
+    auto enemies = player.engine().FindObjectsOfType<EnemyView>();
+    ASSERT_FALSE(enemies.empty());
+    std::vector<glm::vec3> start;
+    for (EnemyView* e : enemies) start.push_back(e->transform().position());
+    auto* hero = player.engine().SceneContainer()->Resolve<PlayerController>();
+    const glm::vec3 heroStart = hero->PlayerView()->transform().position();
+    while (player.Step()) {
+    }
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        EXPECT_EQ(enemies[i]->CurrentState(), WarriorState::Stop) << enemies[i]->gameObject()->name;
+        EXPECT_EQ(enemies[i]->transform().position(), start[i]);
+    }
+    EXPECT_EQ(hero->PlayerView()->transform().position(), heroStart);
+    EXPECT_EQ(hero->CurrentState(), WarriorState::Stop);
 }
