@@ -72,10 +72,12 @@ void PrefsStore::Load() {
         parsed = FloatJson::parse(text.str());
     } catch (const std::exception& e) {
         LogError("Preferences file {0} is not valid JSON, starting empty: {1}", _file.string(), e.what());
+        _keepUnreadable = true;
         return;
     }
     if (!parsed.is_object()) {
         LogError("Preferences file {0} does not hold a JSON object, starting empty", _file.string());
+        _keepUnreadable = true;
         return;
     }
     _values = std::move(parsed);
@@ -132,6 +134,17 @@ void PrefsStore::Save() {
             LogError("Could not create the folder of preferences file {0}: {1}", _file.string(), ec.message());
             return;
         }
+    }
+    if (_keepUnreadable) {
+        // The first write replaces a file that could not be read: keep a copy of it beside.
+        std::filesystem::path kept = _file;
+        kept += ".unreadable";
+        std::filesystem::copy_file(_file, kept, std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec)
+            LogError("Could not keep the unreadable preferences file {0}: {1}", _file.string(), ec.message());
+        else
+            LogWarning("The unreadable preferences file was kept as {0}", kept.string());
+        _keepUnreadable = false;
     }
 
     // Invalid UTF-8 in a stored string is written as U+FFFD rather than failing the whole write.

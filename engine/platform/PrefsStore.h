@@ -18,7 +18,8 @@ namespace eng {
 // renamed over the old one, so a crash leaves either the old file or the new one.
 // Loading: a missing or unreadable file is a fresh install (empty, silent); a file that is not a
 // JSON object writes one error line and gives an empty store, and stays as it is until the next
-// Save(). Members of other kinds found in the file are kept and written back untouched.
+// Save(), which first keeps a copy of it as "<file>.unreadable" so nothing is lost. Members of
+// other kinds found in the file are kept and written back untouched.
 class PrefsStore {
 public:
     // In memory only: Save() does nothing.
@@ -48,6 +49,7 @@ private:
 
     std::filesystem::path _file;
     FloatJson _values;
+    bool _keepUnreadable = false;  // the file could not be read: copy it aside before replacing it
 };
 
 // The process's current store; an in-memory one until SetPrefs installs another.

@@ -77,6 +77,8 @@ SaveGameModel SaveManager::LoadSaveGameData() {
         return model;
     } catch (const std::exception& e) {
         eng::Log::Error(e.what());
+        // The next save replaces the unreadable text; a copy under a key of its own keeps it.
+        prefs.SetString(UNREADABLE_SAVE_KEY, text);
         return SaveGameModel();
     }
 }

@@ -15,6 +15,8 @@
 class SaveManager {
 public:
     static constexpr const char* SAVE_KEY = "TORVANE_2_SAVE_KEY";
+    // Where a stored record that could not be read is kept, so that no save is lost to a bad read.
+    static constexpr const char* UNREADABLE_SAVE_KEY = "TORVANE_2_SAVE_KEY_UNREADABLE";
 
     // The outcome of LoadDataFromFile. Reads complete before the call returns, so a caller that
     // waits for IsCompleted() finds it done at once.

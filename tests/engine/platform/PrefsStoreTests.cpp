@@ -87,6 +87,13 @@ TEST(PrefsStore, UnreadableContentGivesOneErrorAnEmptyStoreAndAnUntouchedFile) {
         store.SetInt("a", 2);
         store.Save();
         EXPECT_EQ(eng::PrefsStore(file).GetInt("a"), 2);
+        // The unreadable text is kept beside, once.
+        auto kept = file;
+        kept += ".unreadable";
+        EXPECT_EQ(TempDir::Read(kept), content);
+        store.SetInt("a", 3);
+        store.Save();
+        EXPECT_EQ(TempDir::Read(kept), content);
     }
 }
 

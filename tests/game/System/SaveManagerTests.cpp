@@ -143,6 +143,10 @@ TEST_F(SaveManagerTest, InvalidJsonLogsTheReaderMessageAndKeepsTheText) {
     ASSERT_EQ(_log.Count(LogLevel::Error), 1);
     EXPECT_THAT(_log.Texts(LogLevel::Error)[0], StartsWith("[json.exception.parse_error"));
     EXPECT_EQ(Stored(), broken);
+    // The next save replaces it; the copy beside it stays.
+    _manager.SaveGameData(m);
+    EXPECT_NE(Stored(), broken);
+    EXPECT_EQ(eng::Prefs().GetString(SaveManager::UNREADABLE_SAVE_KEY), broken);
 }
 
 TEST_F(SaveManagerTest, NullOrEmptyTextGivesTheDefaultSilently) {
