@@ -243,7 +243,6 @@ private:
 };
 
 // Shorthands for the running engine.
-inline Engine& CurrentEngine() { return Engine::Current(); }
 void Destroy(SceneObject* object);
 void Destroy(Component* component);
 
