@@ -28,7 +28,7 @@ class TweenCore;
 // - A tween ending in a frame has its final value applied, then its on-complete run, in that frame.
 // - Tweens created during an Update (also inside its callbacks) take their first step at the next Update.
 // - Kill and KillAll are safe anywhere, inside tween callbacks too: a killed tween takes no further
-//   step and does not complete, unless the kill asks for completion.
+//   step and does not complete, unless the kill asks for completion; it runs its on-kill instead.
 // - An exception escaping a getter, setter or callback is logged as an error line; a tween whose
 //   getter or setter threw is killed, the others go on.
 // - Only tweens, sequences and delayed calls made directly here are matched by Kill and the
@@ -101,6 +101,8 @@ private:
     void Advance(detail::TweenCore& core, float dt);
     void KillCore(detail::TweenCore& core, bool complete);
     void KillOne(detail::TweenCore& core, bool complete);
+    // Runs a killed top-level tween's on-kill, once.
+    void ReportKill(detail::TweenCore& core);
     void ReleaseCore(detail::TweenCore& core);
     // Frees killed and completed tweens once no step or kill is running.
     void Collect();
