@@ -6,6 +6,8 @@
 #include "content/EquipmentHudTemplate.h"
 #include "content/GameScenes.h"
 #include "content/GameTemplates.h"
+#include "content/LootTemplates.h"
+#include "content/MainHudTemplate.h"
 #include "System/InitBootManager.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
@@ -18,6 +20,8 @@ void RegisterGameContent() {
     RegisterGameTemplates();
     RegisterBattleWindowTemplate();
     RegisterEquipmentHudTemplate();
+    RegisterMainHudTemplate();
+    RegisterLootTemplates();
     RegisterGameScenes();
     eng::Engine::RegisterBeforeFirstScene(&InitBootManager::RootInitialize);
 }

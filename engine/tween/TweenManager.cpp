@@ -123,7 +123,7 @@ void TweenManager::Advance(TweenCore& core, float dt) {
 }
 
 void TweenManager::ReportKill(TweenCore& core) {
-    if (core.killReported || core.parent) return;
+    if (core.killReported || core.parent || _dropping) return;
     core.killReported = true;
     if (core.onKill) Guarded(core.kind == TweenCore::Kind::Sequence ? "sequence on-kill" : "tween on-kill", core.onKill);
 }
@@ -157,6 +157,12 @@ int TweenManager::KillAll(bool complete) {
     --_lockDepth;
     Collect();
     return killed;
+}
+
+void TweenManager::DropAll() {
+    _dropping = true;
+    KillAll();
+    _dropping = false;
 }
 
 void TweenManager::KillOne(TweenCore& core, bool complete) {

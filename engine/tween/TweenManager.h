@@ -71,6 +71,9 @@ public:
     // Kills the tweens whose id or target is `tagOrTarget` (none matches nothing); returns how many.
     int Kill(const void* tagOrTarget, bool complete = false);
     int KillAll(bool complete = false);
+    // Kills every tween without completing it and without its on-kill: for the end of a run of the
+    // engine, when what the callbacks would reach is gone already.
+    void DropAll();
 
     bool IsTweening(const void* tagOrTarget) const;
     int CountByTag(const void* tagOrTarget) const;
@@ -116,6 +119,7 @@ private:
     int _lockDepth = 0;
     bool _updating = false;
     bool _needsCollect = false;
+    bool _dropping = false;  // DropAll is under way: kills are not reported
 
     int _tweenCapacity = DEFAULT_TWEEN_CAPACITY;
     int _sequenceCapacity = DEFAULT_SEQUENCE_CAPACITY;

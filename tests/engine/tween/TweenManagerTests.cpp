@@ -216,6 +216,9 @@ TEST_F(TweenManagerTest, OnKillReportsEachEndWithoutCompletionOnce) {
     Step();
     m.KillAll();
     m.KillAll();
+    Linear(m, a, 0.0f, 1.0f).OnKill(note("dropped"));
+    m.DropAll();
+    EXPECT_EQ(m.ActiveCount(), 0);
     EXPECT_EQ(e, 1.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"tag", "handle", "liveness", "sequence"}));
 }
