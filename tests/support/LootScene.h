@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BattleField/EnemyView.h"
 #include "BattleField/LevelView.h"
+#include "BattleField/TutorEnemyView.h"
 #include "BattleField/StaticDropItems/BarrelDropLoot.h"
 #include "BattleField/StaticDropItems/BarrelTutorDropLoot.h"
 #include "BattleField/StaticDropItems/ChestDropLoot.h"
@@ -151,6 +153,17 @@ protected:
         eng::SetCurrentRandom(nullptr);
     }
 
+    // Adds an enemy (10 health, the loot icons of the shipped content) to the scene to be booted;
+    // returns its index in `enemyObjects`.
+    int PlaceEnemy(int stage, glm::vec3 position, bool tutor = false) {
+        enemies.push_back({stage, position, tutor});
+        return static_cast<int>(enemies.size()) - 1;
+    }
+    template <class T = EnemyView>
+    T* Enemy(int index) const {
+        return enemyObjects[static_cast<std::size_t>(index)]->GetComponent<T>();
+    }
+
     // Adds a drop object to the scene to be booted; returns its index in `drops` and `placedObjects`.
     int Place(const std::string& templatePath, int stage, glm::vec3 position) {
         drops.push_back({templatePath, stage, position});
@@ -237,10 +250,17 @@ protected:
     SaveManager saveManager;
     eng::Random random;
     std::vector<Drop> drops;
+    struct EnemySpec {
+        int stage;
+        glm::vec3 position;
+        bool tutor;
+    };
+    std::vector<EnemySpec> enemies;
 
     // Made by the scene builder.
     std::vector<LevelView*> stageViews;
     std::vector<eng::SceneObject*> placedObjects;  // in the order of `drops`
+    std::vector<eng::SceneObject*> enemyObjects;   // in the order of `enemies`
     PlayerView* heroView = nullptr;
     eng::Camera* camera = nullptr;
 
@@ -291,6 +311,21 @@ private:
             o->transform().localScale = drop.scale;
             o->SetActive(drop.active);
             placedObjects.push_back(o);
+        }
+        enemyObjects.clear();
+        for (const EnemySpec& spec : enemies) {
+            EnemyView::Settings settings;
+            settings.statsDictionary.Items().emplace_back(StatsType::Health, 10.0f);
+            settings.lootDropIconPrefab = eng::Resources::LoadTemplate(LOOT_DROP_ICON_UI_TEMPLATE_PATH);
+            settings.lootDropIconWorldPrefab = eng::Resources::LoadTemplate(LOOT_DROP_ICON_TEMPLATE_PATH);
+            auto* o = e.CreateObject(fmt::format("Enemy{0}", enemyObjects.size()),
+                                     stageViews[static_cast<std::size_t>(spec.stage)]->EnemiesParent);
+            o->transform().SetPosition(spec.position);
+            if (spec.tutor)
+                o->AddComponent<TutorEnemyView>(std::move(settings));
+            else
+                o->AddComponent<EnemyView>(std::move(settings));
+            enemyObjects.push_back(o);
         }
         auto* sceneHolder = e.CreateObject("SceneObjectsHolder")->AddComponent<SceneObjectsHolder>(scene);
         auto* context = e.CreateObject("SceneContext");

@@ -22,6 +22,7 @@
 #include "UI/MVP/UiManager.h"
 #include "UI/MVP/UiObjectsHolder.h"
 #include "content/EquipmentHudTemplate.h"
+#include "content/LootTemplates.h"
 #include "content/MainHudTemplate.h"
 #include "engine/di/DiContainer.h"
 #include "engine/resources/Resources.h"
@@ -84,6 +85,7 @@ protected:
 
         RegisterEquipmentHudTemplate();
         RegisterMainHudTemplate();
+        RegisterLootTemplates();
         BuildScene();
         Start();
     }
@@ -117,6 +119,7 @@ protected:
         SceneObjectsHolder::Settings scene;
         scene.UiCanvas = canvas;
         scene.LocationLevelViews = {nullptr, stage};
+        scene.UiCoinsIconPrefab = eng::Resources::LoadTemplate(LOOT_COINS_ICON_UI_TEMPLATE_PATH);
         sceneHolder = E().CreateObject("SceneObjectsHolder")->AddComponent<SceneObjectsHolder>(scene);
         cameraHolder = E().CreateObject("Cameras")->AddComponent<CameraManagerObjectsHolder>();
         // Inactive: nothing here loads scenes.
