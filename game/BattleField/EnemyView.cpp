@@ -25,7 +25,6 @@
 #include "UI/MVP/UiManager.h"
 #include "Utilites/ListExtensions.h"
 #include "engine/animation/Animator.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
@@ -35,9 +34,7 @@
 #include "engine/platform/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 #include <glm/geometric.hpp>
 
@@ -476,13 +473,9 @@ void EnemyView::FlyLootToInventory(const std::shared_ptr<EquipmentData>& item, g
                                : nullptr;
     if (icon) {
         icon->Setup(item);
-        eng::Camera* camera = _sceneObjectsHolder ? _sceneObjectsHolder->Camera() : nullptr;
-        eng::Canvas* canvas = _sceneObjectsHolder ? _sceneObjectsHolder->UiCanvas() : nullptr;
         auto* rect = icon->gameObject()->GetComponent<eng::RectTransform>();
         glm::vec2 local(0.0f);
-        if (camera && canvas && rect &&
-            eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-                canvas->rectTransform(), glm::vec2(camera->WorldToScreenPoint(landing)), local))
+        if (rect && _sceneObjectsHolder && _sceneObjectsHolder->WorldToCanvasPoint(landing, local))
             rect->SetAnchoredPosition(local);
     }
     EquipmentHudMediator* hud = nullptr;

@@ -4,7 +4,6 @@
 #include "System/SceneObjectsHolder.h"
 #include "UI/Huds/MainHud/MainHudMediator.h"
 #include "UI/MVP/UiObjectsHolder.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -13,9 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 #include <cxxabi.h>
 
@@ -69,14 +66,10 @@ struct FlightEnd {
 eng::Sequence UiManager::StartFlyIconFromWorldPosition(eng::Transform& iconTransform, glm::vec3 startWorldPosition,
                                                        glm::vec3 endCanvasPosition, std::function<void()> onComplete,
                                                        float endFlyScale) {
-    eng::Camera* camera = _sceneObjectsHolder ? _sceneObjectsHolder->Camera() : nullptr;
-    eng::Canvas* canvas = _sceneObjectsHolder ? _sceneObjectsHolder->UiCanvas() : nullptr;
     auto* iconRect = iconTransform.gameObject()->GetComponent<eng::RectTransform>();
     glm::vec2 local(0.0f);
     // The fly-icon layer lies over the canvas, centred on it: a canvas point is an anchored position.
-    if (camera && canvas && iconRect &&
-        eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-            canvas->rectTransform(), glm::vec2(camera->WorldToScreenPoint(startWorldPosition)), local))
+    if (iconRect && _sceneObjectsHolder && _sceneObjectsHolder->WorldToCanvasPoint(startWorldPosition, local))
         iconRect->SetAnchoredPosition(local);
 
     const glm::vec3 p0 = iconTransform.position();
