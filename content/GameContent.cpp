@@ -4,6 +4,7 @@
 #include "content/BattleWindowTemplate.h"
 #include "content/EnemyTemplates.h"
 #include "content/EquipmentHudTemplate.h"
+#include "content/EquipmentTemplates.h"
 #include "content/GameScenes.h"
 #include "content/GameTemplates.h"
 #include "System/InitBootManager.h"
@@ -15,6 +16,7 @@ void RegisterGameContent() {
     eng::Resources::Clear();
     RegisterContentSprites();
     RegisterEnemyTemplates();
+    RegisterEquipmentTemplates();
     RegisterGameTemplates();
     RegisterBattleWindowTemplate();
     RegisterEquipmentHudTemplate();
