@@ -54,6 +54,12 @@ protected:
         return all;
     }
 
+    // The right hand at local x, the left one mirrored.
+    void ExpectHandsAt(float x) {
+        EXPECT_FLOAT_EQ(rightHand->transform().localPosition.x, x);
+        EXPECT_FLOAT_EQ(leftHand->transform().localPosition.x, -x);
+    }
+
     void ClearTriggers() {
         animator->ResetTrigger("REquipTrigger");
         animator->ResetTrigger("LEquipTrigger");
@@ -216,12 +222,10 @@ TEST_F(PlayerViewTest, ShowingTheHandsDuringTheirSlideOutStopsItAndSlidesThemInF
     Frame(6);  // 0.1 s of the 0.2 s slide out
     EXPECT_GT(rightHand->transform().localPosition.x, PlayerView::HAND_SHOWN_X);
     view->SetActiveHandsHolder(true, true);
-    EXPECT_FLOAT_EQ(rightHand->transform().localPosition.x, PlayerView::HAND_HIDDEN_X);
-    EXPECT_FLOAT_EQ(leftHand->transform().localPosition.x, -PlayerView::HAND_HIDDEN_X);
+    ExpectHandsAt(PlayerView::HAND_HIDDEN_X);
     Frame(20);
     EXPECT_TRUE(hands->activeSelf());  // the stopped slide out never hides them
-    EXPECT_FLOAT_EQ(rightHand->transform().localPosition.x, PlayerView::HAND_SHOWN_X);
-    EXPECT_FLOAT_EQ(leftHand->transform().localPosition.x, -PlayerView::HAND_SHOWN_X);
+    ExpectHandsAt(PlayerView::HAND_SHOWN_X);
 }
 
 TEST_F(PlayerViewTest, HandsSlideOutAndHideThenSlideBackIn) {
@@ -235,14 +239,12 @@ TEST_F(PlayerViewTest, HandsSlideOutAndHideThenSlideBackIn) {
     EXPECT_NEAR(leftHand->transform().localPosition.x, -1.2f - std::sin(glm::pi<float>() / 4.0f), 1e-3f);
     Frame(7);
     EXPECT_FALSE(hands->activeSelf());
-    EXPECT_FLOAT_EQ(rightHand->transform().localPosition.x, PlayerView::HAND_HIDDEN_X);
-    EXPECT_FLOAT_EQ(leftHand->transform().localPosition.x, -PlayerView::HAND_HIDDEN_X);
+    ExpectHandsAt(PlayerView::HAND_HIDDEN_X);
 
     view->SetActiveHandsHolder(true, true);
     EXPECT_TRUE(hands->activeSelf());
     Frame(13);
-    EXPECT_FLOAT_EQ(rightHand->transform().localPosition.x, PlayerView::HAND_SHOWN_X);
-    EXPECT_FLOAT_EQ(leftHand->transform().localPosition.x, -PlayerView::HAND_SHOWN_X);
+    ExpectHandsAt(PlayerView::HAND_SHOWN_X);
     EXPECT_FALSE(E().tweens().IsTweening(&rightHand->transform()));
     EXPECT_TRUE(hands->activeSelf());
 }
@@ -259,8 +261,7 @@ TEST_F(PlayerViewTest, ShowingTheHandsWithoutAnimationStopsTheirSlide) {
     EXPECT_FALSE(E().tweens().IsTweening(&rightHand->transform()));
     Frame(20);
     EXPECT_TRUE(hands->activeSelf());
-    EXPECT_FLOAT_EQ(rightHand->transform().localPosition.x, PlayerView::HAND_SHOWN_X);
-    EXPECT_FLOAT_EQ(leftHand->transform().localPosition.x, -PlayerView::HAND_SHOWN_X);
+    ExpectHandsAt(PlayerView::HAND_SHOWN_X);
 }
 
 TEST_F(PlayerViewTest, BackLightFadesInAndOutAndAShowStopsARunningHide) {
