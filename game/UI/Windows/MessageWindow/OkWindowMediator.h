@@ -11,6 +11,7 @@ template <class TSelf, class TView, class TParameters>
 class OkWindowMediator : public MessageWindowMediator<TSelf, TView> {
 public:
     using InputType = typename TView::InputType;
+    using ParametersType = TParameters;
 
     // Copies the action; the parameters object is not kept.
     explicit OkWindowMediator(const TParameters& parameters) : _okButtonAction(parameters.OkButtonAction) {}
