@@ -43,12 +43,12 @@ eng::Button* CaptionedButton(const char* name, eng::SceneObject* parent, glm::ve
 eng::SceneObject* BuildRunHud() {
     eng::SceneObject* root = screenparts::ScreenRoot("RunHud");
     eng::SceneObject* bar =
-        Panel("HealthBar", root, RunHudLayout::HEALTH_CENTER, RunHudLayout::HEALTH_SIZE, {0.2f, 0.05f, 0.05f, 1.0f});
+        Panel("RunHealthBar", root, RunHudLayout::HEALTH_CENTER, RunHudLayout::HEALTH_SIZE, {0.2f, 0.05f, 0.05f, 1.0f});
     RunHudView::Settings s;
     s.healthSlider = bar->AddComponent<eng::Slider>();
     s.healthSlider->SetMinValue(0.0f);
     s.healthSlider->SetMaxValue(1.0f);
-    s.healthText = Label("HealthText", root, RunHudLayout::HEALTH_CENTER, RunHudLayout::HEALTH_SIZE);
+    s.healthText = Label("RunHealthText", root, RunHudLayout::HEALTH_CENTER, RunHudLayout::HEALTH_SIZE);
     root->AddComponent<RunHudView>(s);
     return Finish(root);
 }

@@ -3,23 +3,9 @@
 #include "Config/Config.h"
 #include "GameCore/Player/PlayerController.h"
 #include "System/Timer.h"
+#include "UI/DisplayHealth.h"
 #include "UI/MVP/UiManager.h"
 #include "engine/di/DiContainer.h"
-
-#include <cmath>
-
-namespace {
-
-// Nearest whole point, halves to the even neighbour, within the shown range. A value that is
-// not a number shows the lowest.
-int ShownHealth(float health) {
-    const double rounded = std::nearbyint(static_cast<double>(health));
-    if (!(rounded >= RunHudMediator::MIN_HEALTH)) return RunHudMediator::MIN_HEALTH;
-    if (rounded > RunHudMediator::MAX_HEALTH) return RunHudMediator::MAX_HEALTH;
-    return static_cast<int>(rounded);
-}
-
-}  // namespace
 
 void RunHudMediator::Inject(eng::DiContainer& container) {
     _uiManager = container.Resolve<UiManager>();
@@ -48,6 +34,7 @@ void RunHudMediator::OnInputReceivedHandler(RunHudInputEnum, std::any) {}
 
 void RunHudMediator::FillModel() {
     if (!_playerController) return;
-    _model->MaxHealth = ShownHealth(_playerController->MaxHealth());
-    _model->CurrentHealth = ShownHealth(_playerController->CurrentHealth());
+    // Both at 1 or more, so the view's division is safe.
+    _model->MaxHealth = ToDisplayHealth(_playerController->MaxHealth());
+    _model->CurrentHealth = ToDisplayHealth(_playerController->CurrentHealth());
 }

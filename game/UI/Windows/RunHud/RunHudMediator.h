@@ -18,9 +18,6 @@ class UiManager;
 // closes them all; every open one follows the health, and the view shows the newest one's model.
 class RunHudMediator : public Mediator<RunHudView> {
 public:
-    static constexpr int MIN_HEALTH = 1;
-    static constexpr int MAX_HEALTH = 10000;
-
     void Inject(eng::DiContainer& container) override;
 
     // PlayerController::OnHealthChanged while open: refills the model and notifies the view.

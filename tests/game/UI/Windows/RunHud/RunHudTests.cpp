@@ -23,8 +23,8 @@ protected:
         ClickChest();
         Frame(3);
     }
-    std::string Text() const { return PartOf<eng::Text>(RunHud()->gameObject(), "HealthText")->text; }
-    float Bar() const { return PartOf<eng::Slider>(RunHud()->gameObject(), "HealthBar")->value(); }
+    std::string Text() const { return PartOf<eng::Text>(RunHud()->gameObject(), "RunHealthText")->text; }
+    float Bar() const { return PartOf<eng::Slider>(RunHud()->gameObject(), "RunHealthBar")->value(); }
 };
 
 struct HealthCase {
