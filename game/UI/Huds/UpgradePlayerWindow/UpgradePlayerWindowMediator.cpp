@@ -84,20 +84,24 @@ void UpgradePlayerWindowMediator::OnInputReceived(UpgradePlayerWindowInputEnum i
 }
 
 void UpgradePlayerWindowMediator::BuyHealth() {
-    if (!_save || _save->Coins() < _model->HealthCost) return;
-    // Each setter notifies at once: the coins re-render the window with the old prices.
-    _save->Coins(_save->Coins() - _model->HealthCost);
+    if (!TryPay(_model->HealthCost)) return;
     _save->PlayerHealth(_save->PlayerHealth() + 1.0f);
     _save->HealthUpgradeLevel = NextLevel(_save->HealthUpgradeLevel);
     UpdateModel();
 }
 
 void UpgradePlayerWindowMediator::BuyDamage() {
-    if (!_save || _save->Coins() < _model->DamageCost) return;
-    _save->Coins(_save->Coins() - _model->DamageCost);
+    if (!TryPay(_model->DamageCost)) return;
     _save->PlayerDamage(_save->PlayerDamage() + 1.0f);
     _save->DamageUpgradeLevel = NextLevel(_save->DamageUpgradeLevel);
     UpdateModel();
+}
+
+bool UpgradePlayerWindowMediator::TryPay(int cost) {
+    if (!_save || _save->Coins() < cost) return false;
+    // The setter notifies at once: the window re-renders with the old prices.
+    _save->Coins(_save->Coins() - cost);
+    return true;
 }
 
 void UpgradePlayerWindowMediator::Play() {

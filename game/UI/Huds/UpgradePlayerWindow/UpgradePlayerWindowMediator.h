@@ -46,6 +46,8 @@ protected:
 private:
     void BuyHealth();
     void BuyDamage();
+    // Takes the cost from the coins when they pay for it (at least the cost).
+    bool TryPay(int cost);
     void Play();
 
     std::shared_ptr<UpgradePlayerWindowModel> _model;
