@@ -144,6 +144,18 @@ TEST_F(UpgradeWindowTest, EachPurchasePaysTheCurrentPriceOfItsOwnUpgrade) {
     EXPECT_TRUE(healthButton->interactable);
 }
 
+// A stored record at the last int level: the price is the largest int, and the level stays put.
+TEST_F(UpgradeWindowTest, APurchaseAtTheLastIntLevelKeepsTheLevel) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    save.Coins(MAX);
+    save.HealthUpgradeLevel = MAX;
+    Open();
+    Click(healthButton);
+    EXPECT_EQ(save.Coins(), 0);
+    EXPECT_EQ(save.PlayerHealth(), 1.0f);
+    EXPECT_EQ(save.HealthUpgradeLevel, MAX);
+}
+
 // Up to 1.1 in 0.3 s (out-quad), back to 1 in 0.7 s (in-sine), 0.1 s at rest, and again.
 TEST_F(UpgradeWindowTest, AnAffordableButtonPulsesInAnEndlessLoop) {
     save.Coins(10);
