@@ -7,6 +7,7 @@
 #include "content/EquipmentTemplates.h"
 #include "content/GameScenes.h"
 #include "content/GameTemplates.h"
+#include "content/WindowTemplates.h"
 #include "System/InitBootManager.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
@@ -20,6 +21,7 @@ void RegisterGameContent() {
     RegisterGameTemplates();
     RegisterBattleWindowTemplate();
     RegisterEquipmentHudTemplate();
+    RegisterWindowTemplates();
     RegisterGameScenes();
     eng::Engine::RegisterBeforeFirstScene(&InitBootManager::RootInitialize);
 }
