@@ -60,7 +60,7 @@ void SheetsImport::Start() {
 
 void SheetsImport::RequestPage() {
     if (_page == _pages.size()) {
-        eng::Log::Info("Google Sheets data downloaded and parsed successfully.");
+        eng::Log::Info(SUCCESS_LINE);
         End();
         return;
     }

@@ -18,6 +18,8 @@ class SheetsService;
 // failure, leaving the pages not yet read as they were.
 class SheetsImport {
 public:
+    static constexpr const char* SUCCESS_LINE = "Google Sheets data downloaded and parsed successfully.";
+
     SheetsImport(Config& config, SheetsImportSettings settings);
     ~SheetsImport();
     SheetsImport(const SheetsImport&) = delete;
