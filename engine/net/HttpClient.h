@@ -35,7 +35,9 @@ struct HttpResponse {
 
 // Non-blocking HTTPS transfers: Send starts a request and returns at once; Poll advances every
 // transfer without waiting and runs the completion of each that ended. Completions run inside
-// Poll, one at a time, and may send or cancel requests.
+// Poll, one at a time, and may send or cancel requests. The one part of the engine that meets
+// the outside world, so it is not deterministic: only editor-time tooling uses it, never a run
+// of the game.
 class HttpClient {
 public:
     using Done = std::function<void(const HttpResponse&)>;

@@ -450,7 +450,10 @@ void Config::WriteTablesTo(nlohmann::ordered_json& asset) const {
     Json equipment = Json::array();
     for (auto& [id, row] : _equipmentData) {
         std::string slots;
-        for (EquipmentSlot slot : *row.EquipmentSlots) slots += (slots.empty() ? "" : "/") + std::string(ToString(slot));
+        for (EquipmentSlot slot : *row.EquipmentSlots) {
+            if (!slots.empty()) slots += '/';
+            slots += ToString(slot);
+        }
         // The row form holds two stat pairs: the stats that are not 0, in the table's order. A
         // stat set to 0 reads the same as one left out.
         Json pairs[2] = {{{"Type", ""}, {"Value", 0}}, {{"Type", ""}, {"Value", 0}}};

@@ -3,6 +3,7 @@
 #include "Config/Config.h"
 #include "Config/ServiceAccountCredential.h"
 #include "Config/SheetsService.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 
 #include <openssl/crypto.h>
@@ -70,18 +71,23 @@ void SheetsImport::RequestPage() {
         return;
     }
     _service->GetValues(_settings.SpreadsheetId, _pages[_page].second, [this](const SheetValues& values) {
-        if (!values.Error.empty()) {
-            eng::Log::Error("Error reading Google Sheets: " + values.Error);
-            End();
-            return;
-        }
-        if (!_config.ParseData(_pages[_page].first, values.Rows)) {
-            End();
-            return;
-        }
-        ++_page;
-        RequestPage();
+        // An unexpected error is logged by the engine's guard and ends the import like any failure.
+        if (!eng::Guarded("spreadsheet import", [&] { PageArrived(values); })) End();
     });
+}
+
+void SheetsImport::PageArrived(const SheetValues& values) {
+    if (!values.Error.empty()) {
+        eng::Log::Error("Error reading Google Sheets: " + values.Error);
+        End();
+        return;
+    }
+    if (!_config.ParseData(_pages[_page].first, values.Rows)) {
+        End();
+        return;
+    }
+    ++_page;
+    RequestPage();
 }
 
 void SheetsImport::End() { _running = false; }

@@ -11,6 +11,7 @@
 
 class Config;
 class SheetsService;
+struct SheetValues;
 
 // One run of the spreadsheet import into a Config: reads the credential file, then the range of
 // each page in order, handing each page's rows to Config::ParseData. It runs over the engine's
@@ -31,6 +32,7 @@ public:
 
 private:
     void RequestPage();
+    void PageArrived(const SheetValues& values);
     void End();
 
     Config& _config;
