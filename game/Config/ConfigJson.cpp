@@ -10,6 +10,7 @@
 // are sprite or template paths.
 #include "Config/Config.h"
 
+#include "Config/SlotListText.h"
 #include "GameCore/Stats/EquipmentId.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -111,21 +112,9 @@ std::optional<EquipmentConfigData> ReadEquipmentRow(const Json& json, std::strin
     if (r.Ok() && *level < 1) r.Fail("\"Level\" must be 1 or more");
 
     EquipmentConfigData row;
-    if (r.Ok()) {
-        // "ArmR/ArmL": one slot per piece, in order; an empty piece names none.
-        std::string_view rest = *slotsText;
-        while (r.Ok()) {
-            auto cut = rest.find('/');
-            std::string_view piece = rest.substr(0, cut);
-            auto slot = ParseEquipmentSlot(piece);
-            if (!slot || *slot == EquipmentSlot::None)
-                r.Fail(fmt::format("\"EquipmentSlots\" names no slot: \"{0}\"", piece));
-            else
-                row.EquipmentSlots->push_back(*slot);
-            if (cut == std::string_view::npos) break;
-            rest.remove_prefix(cut + 1);
-        }
-    }
+    std::string_view badPiece;
+    if (r.Ok() && !ParseSlotList(*slotsText, *row.EquipmentSlots, badPiece))
+        r.Fail(fmt::format("\"EquipmentSlots\" names no slot: \"{0}\"", badPiece));
     // Two optional stat pairs; a later pair naming the same stat replaces the earlier value.
     for (int pair = 1; pair <= 2 && r.Ok(); ++pair) {
         std::string typeKey = fmt::format("Stat{0}Type", pair);
@@ -449,11 +438,6 @@ std::string Layout(const Json& value, int indent) {
 void Config::WriteTablesTo(nlohmann::ordered_json& asset) const {
     Json equipment = Json::array();
     for (auto& [id, row] : _equipmentData) {
-        std::string slots;
-        for (EquipmentSlot slot : *row.EquipmentSlots) {
-            if (!slots.empty()) slots += '/';
-            slots += ToString(slot);
-        }
         // The row form holds two stat pairs: the stats that are not 0, in the table's order. A
         // stat set to 0 reads the same as one left out.
         Json pairs[2] = {{{"Type", ""}, {"Value", 0}}, {{"Type", ""}, {"Value", 0}}};
@@ -467,7 +451,7 @@ void Config::WriteTablesTo(nlohmann::ordered_json& asset) const {
             pairs[named++] = {{"Type", ToString(stat)}, {"Value", StatNumber(value.Value())}};
         }
         equipment.push_back({{"EquipmentType", ToString(row.EquipmentType)},
-                             {"EquipmentSlots", slots},
+                             {"EquipmentSlots", SlotListText(*row.EquipmentSlots)},
                              {"Level", row.Level},
                              {"DisplayedName", row.DisplayedName},
                              {"PointsForMerge", row.PointsForMerge},

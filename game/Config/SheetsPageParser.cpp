@@ -1,6 +1,7 @@
 #include "Config/SheetsPageParser.h"
 
 #include "Config/LogSafeText.h"
+#include "Config/SlotListText.h"
 #include "GameCore/Stats/EquipmentId.h"
 
 #include <fmt/format.h>
@@ -58,14 +59,8 @@ public:
     std::optional<E> Enum(char column, std::optional<E> (*parse)(std::string_view), const char* enumName) {
         const std::string* text = Text(column);
         if (!text) return std::nullopt;
-        return Name(column, *text, parse, enumName);
-    }
-
-    template <typename E>
-    std::optional<E> Name(char column, std::string_view text, std::optional<E> (*parse)(std::string_view),
-                          const char* enumName) {
-        auto value = parse(text);
-        if (!value) return Fail(column, fmt::format("\"{0}\" names no {1}", LogSafeText(text), enumName));
+        auto value = parse(*text);
+        if (!value) return Fail(column, fmt::format("\"{0}\" names no {1}", LogSafeText(*text), enumName));
         return value;
     }
 
@@ -89,28 +84,18 @@ std::optional<EquipmentType> ItemKind(RowReader& r, char column) {
     return type;
 }
 
-// "ArmR/ArmL": one slot per piece, in order.
 bool ReadSlots(RowReader& r, std::vector<EquipmentSlot>& slots) {
     const std::string* text = r.Text('B');
     if (!text) return false;
-    std::string_view rest = *text;
-    while (true) {
-        auto cut = rest.find('/');
-        std::string_view piece = rest.substr(0, cut);
-        if (piece.empty()) {
-            r.Fail('B', fmt::format("an empty slot name in \"{0}\"", LogSafeText(*text)));
-            return false;
-        }
-        auto slot = r.Name('B', piece, &ParseEquipmentSlot, "EquipmentSlot");
-        if (!slot) return false;
-        if (*slot == EquipmentSlot::None) {
-            r.Fail('B', "\"None\" is not a slot");
-            return false;
-        }
-        slots.push_back(*slot);
-        if (cut == std::string_view::npos) return true;
-        rest.remove_prefix(cut + 1);
-    }
+    std::string_view bad;
+    if (ParseSlotList(*text, slots, bad)) return true;
+    if (bad.empty())
+        r.Fail('B', fmt::format("an empty slot name in \"{0}\"", LogSafeText(*text)));
+    else if (bad == "None")
+        r.Fail('B', "\"None\" is not a slot");
+    else
+        r.Fail('B', fmt::format("\"{0}\" names no EquipmentSlot", LogSafeText(bad)));
+    return false;
 }
 
 // Cells are read in column order, so the error names the leftmost bad one.

@@ -44,17 +44,25 @@ using Key = std::unique_ptr<EVP_PKEY, KeyDeleter>;
 
 inline Key NewRsaKey() { return Key(EVP_RSA_gen(2048)); }
 
-inline std::string ToPem(EVP_PKEY* key, bool privatePart) {
+// What `write` puts into a memory BIO, as text.
+template <typename Write>
+std::string WrittenText(Write write) {
     BIO* bio = BIO_new(BIO_s_mem());
-    if (privatePart)
-        PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
-    else
-        PEM_write_bio_PUBKEY(bio, key);
+    write(bio);
     char* data = nullptr;
     long n = BIO_get_mem_data(bio, &data);
-    std::string pem(data, static_cast<std::size_t>(n));
+    std::string text(data, static_cast<std::size_t>(n));
     BIO_free(bio);
-    return pem;
+    return text;
+}
+
+inline std::string ToPem(EVP_PKEY* key, bool privatePart) {
+    return WrittenText([&](BIO* bio) {
+        if (privatePart)
+            PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
+        else
+            PEM_write_bio_PUBKEY(bio, key);
+    });
 }
 
 inline std::string Base64UrlDecode(std::string_view text) {
@@ -171,13 +179,7 @@ public:
     std::string BaseUrl() const { return "https://127.0.0.1:" + std::to_string(_port); }
     // The server's self-signed certificate, to be trusted by the client under test.
     std::string CertificatePem() const {
-        BIO* bio = BIO_new(BIO_s_mem());
-        PEM_write_bio_X509(bio, _cert);
-        char* data = nullptr;
-        long n = BIO_get_mem_data(bio, &data);
-        std::string pem(data, static_cast<std::size_t>(n));
-        BIO_free(bio);
-        return pem;
+        return WrittenText([this](BIO* bio) { PEM_write_bio_X509(bio, _cert); });
     }
     std::vector<Exchange> Requests() const {
         std::lock_guard lock(_mutex);
