@@ -4,10 +4,12 @@
 #include "content/BattleWindowTemplate.h"
 #include "content/EnemyTemplates.h"
 #include "content/EquipmentHudTemplate.h"
+#include "content/EquipmentTemplates.h"
 #include "content/GameScenes.h"
 #include "content/GameTemplates.h"
 #include "content/LootTemplates.h"
 #include "content/MainHudTemplate.h"
+#include "content/WindowTemplates.h"
 #include "System/InitBootManager.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
@@ -17,11 +19,13 @@ void RegisterGameContent() {
     eng::Resources::Clear();
     RegisterContentSprites();
     RegisterEnemyTemplates();
+    RegisterEquipmentTemplates();
     RegisterGameTemplates();
     RegisterBattleWindowTemplate();
     RegisterEquipmentHudTemplate();
     RegisterMainHudTemplate();
     RegisterLootTemplates();
+    RegisterWindowTemplates();
     RegisterGameScenes();
     eng::Engine::RegisterBeforeFirstScene(&InitBootManager::RootInitialize);
 }

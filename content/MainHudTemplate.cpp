@@ -73,7 +73,7 @@ eng::SceneObject* BuildMainHud() {
     s.progressSlider->interactable = false;
     s.lvlText = Label("LvlText", root, {-340.0f, -50.0f}, {140.0f, 60.0f}, "LVL1");
     s.nextLvlSliderText = Label("NextLvlText", root, {340.0f, -50.0f}, {140.0f, 60.0f}, "2");
-    s.stageText = Label("StageText", root, {0.0f, -110.0f}, {360.0f, 60.0f}, "STAGE 1/1");
+    s.stageText = Label("StageCounterText", root, {0.0f, -110.0f}, {360.0f, 60.0f}, "STAGE 1/1");
 
     root->AddComponent<MainHudView>(s);
     // Hidden until a mediator shows it.

@@ -4,6 +4,7 @@
 #include "BattleField/FlyDamageInfo.h"
 #include "BattleField/LevelView.h"
 #include "Config/Config.h"
+#include "GameCore/Player/FarWeaponItem.h"
 #include "GameCore/Player/PlayerAnimationEventsListener.h"
 #include "GameCore/Player/PlayerController.h"
 #include "GameCore/Player/PlayerView.h"
@@ -21,16 +22,19 @@
 #include "UI/MVP/UiManager.h"
 #include "content/EquipmentHudTemplate.h"
 #include "content/MainHudTemplate.h"
+#include "content/WindowTemplates.h"
 #include "UI/MVP/UiObjectsHolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Template.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/InputDevice.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/EquipmentRows.h"
+#include "support/ItemVisuals.h"
 #include "support/ScopedPrefs.h"
 
 #include <memory>
@@ -47,7 +51,9 @@ struct HeroTimerDriver : eng::Component {
 };
 
 // A game scene around the hero: the hero's object (view, "Animators/Hero" animator with its
-// clip-event relay, agent), its far body, first-person hands, facing and back light; stage 1 with
+// clip-event relay, agent), its far body with the three item holders, first-person hands (under a
+// sway object) with their sprites and weapon holders, facing and back light; an item template
+// "Item_<id>" for every row (a root with a child "Part" and a grandchild "Detail"); stage 1 with
 // its spawn point at the origin and its end point 50 ahead; and the scope's services as the scene
 // installer binds them, the hero's model first. Enemies are put on stage 2, which is never played:
 // they stay inactive and never start, so they keep still and have the health the test gives them,
@@ -90,6 +96,8 @@ protected:
         config.SetEmptyEquipmentSlotsId({{EquipmentSlot::ArmR, "EmptyHand_1"},
                                          {EquipmentSlot::ArmL, "EmptyHand_1"},
                                          {EquipmentSlot::Body, "EmptyBody_1"}});
+        itemTemplates = GiveItemVisuals(config);
+        playerCharacterLayer = eng::Layers::Register(PlayerView::PLAYER_CHARACTER_LAYER);
         config.SetPlayerMeleeAttackDistance(M);
         config.SetPlayerRangeAttackDistance(R);
         config.SetPlayerSeeEnemyDistance(S);
@@ -104,6 +112,7 @@ protected:
         save.TutorialStepIndex = -1;
         RegisterEquipmentHudTemplate();
         RegisterMainHudTemplate();
+        RegisterWindowTemplates();
 
         BuildScene();
     }
@@ -127,9 +136,17 @@ protected:
         agent = heroObject->AddComponent<eng::NavMeshAgent>();
         agent->speed = 0.0f;
         farBody = E().CreateObject("FarBody", &heroObject->transform());
-        hands = E().CreateObject("NearHands", &heroObject->transform());
+        farHead = E().CreateObject("Head", &farBody->transform());
+        farLeftHand = E().CreateObject("LeftHandEquip", &farBody->transform());
+        farRightHand = E().CreateObject("RightHandEquip", &farBody->transform());
+        handsSway = E().CreateObject("HandsSway", &heroObject->transform());
+        hands = E().CreateObject("NearHands", &handsSway->transform());
         leftHand = E().CreateObject("LeftHand", &hands->transform());
         rightHand = E().CreateObject("RightHand", &hands->transform());
+        leftHandSprite = leftHand->AddComponent<eng::SpriteRenderer>();
+        rightHandSprite = rightHand->AddComponent<eng::SpriteRenderer>();
+        nearLeftWeapon = E().CreateObject("LeftWeapon", &leftHand->transform());
+        nearRightWeapon = E().CreateObject("RightWeapon", &rightHand->transform());
         facing = E().CreateObject("NearCameraFollow", &heroObject->transform());
         backLight = E().CreateObject("BackLight", &heroObject->transform());
         backLight->AddComponent<eng::SpriteRenderer>()->color.a = 0.0f;
@@ -141,6 +158,13 @@ protected:
         settings.playerAnimationEventsListener = listener;
         settings.navMeshAgent = agent;
         settings.nearHandsHolderTransform = &hands->transform();
+        settings.headEquipHolder = &farHead->transform();
+        settings.leftHandEquipHolder = &farLeftHand->transform();
+        settings.rightHandEquipHolder = &farRightHand->transform();
+        settings.nearLeftHandWeaponHolder = &nearLeftWeapon->transform();
+        settings.nearRightHandWeaponHolder = &nearRightWeapon->transform();
+        settings.nearLeftHandSprite = leftHandSprite;
+        settings.nearRightHandSprite = rightHandSprite;
         settings.nearLeftHandHolder = &leftHand->transform();
         settings.nearRightHandHolder = &rightHand->transform();
         settings.nearCameraFollowTransform = &facing->transform();
@@ -233,6 +257,8 @@ protected:
     // Declared before the scopes, so that they outlive the services the scopes free.
     ScopedPrefs prefs;
     Config config;
+    std::vector<std::shared_ptr<eng::Template>> itemTemplates;  // the config's item visuals
+    int playerCharacterLayer = -1;
     SaveGameModel save;
     Timer timer;
     SaveManager saveManager;
@@ -244,9 +270,17 @@ protected:
     PlayerAnimationEventsListener* listener = nullptr;
     eng::NavMeshAgent* agent = nullptr;
     eng::SceneObject* farBody = nullptr;
+    eng::SceneObject* farHead = nullptr;
+    eng::SceneObject* farLeftHand = nullptr;
+    eng::SceneObject* farRightHand = nullptr;
+    eng::SceneObject* handsSway = nullptr;
     eng::SceneObject* hands = nullptr;
     eng::SceneObject* leftHand = nullptr;
     eng::SceneObject* rightHand = nullptr;
+    eng::SpriteRenderer* leftHandSprite = nullptr;
+    eng::SpriteRenderer* rightHandSprite = nullptr;
+    eng::SceneObject* nearLeftWeapon = nullptr;
+    eng::SceneObject* nearRightWeapon = nullptr;
     eng::SceneObject* facing = nullptr;
     eng::SceneObject* backLight = nullptr;
     PlayerView* view = nullptr;

@@ -28,17 +28,20 @@
 #include "content/LootTemplates.h"
 #include "content/MainHudTemplate.h"
 #include "content/SceneParts.h"
+#include "content/WindowTemplates.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Contexts.h"
 #include "engine/di/DiContainer.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Layers.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "support/EquipmentRows.h"
+#include "support/ItemVisuals.h"
 #include "support/ScopedPrefs.h"
 #include "support/UiFixture.h"
 
@@ -73,7 +76,7 @@ struct ProjectInstaller : eng::MonoInstaller {
 }  // namespace lootscene
 
 // A game scene booted through the scopes as the game boots one, with the shipped screens, loot
-// templates, canvas, camera rig and hero, the real scene installer, and stage views 0 to 3
+// templates, canvas, camera rig and hero (plain visuals for every item), the real scene installer, and stage views 0 to 3
 // (stage s from s = 1 starts at z = 100 (s - 1) and ends 40 further; view 0 lies at z = -100).
 // Drop objects are placed from the shipped templates with Place before Boot. The hero does not
 // walk unless a test gives its agent speed. Frames are 1/64 s.
@@ -128,6 +131,8 @@ protected:
             backgrounds.emplace(key, eng::Resources::LoadSprite(path));
         }
         config.SetEquipmentLevelToWorldItemBGSpriteMap(std::move(backgrounds));
+        itemTemplates = GiveItemVisuals(config);
+        eng::Layers::Register(PlayerView::PLAYER_CHARACTER_LAYER);
         config.SetLevelDropData({{1, 1, PoolType::Ordinary, EquipmentType::Axe, 1},
                                  {1, 1, PoolType::Ordinary, EquipmentType::Torch, 1},
                                  {1, 1, PoolType::Rare, EquipmentType::Sword, 2},
@@ -139,6 +144,7 @@ protected:
         RegisterEquipmentHudTemplate();
         RegisterMainHudTemplate();
         RegisterLootTemplates();
+        RegisterWindowTemplates();
         eng::Resources::RegisterTemplate("ProjectContext", eng::Template::Make("ProjectContext", [this] {
                                              auto* o = eng::Engine::Current().CreateObject("ProjectContext");
                                              o->AddComponent<eng::ProjectContext>();
@@ -249,6 +255,7 @@ protected:
     Timer timer;
     SaveManager saveManager;
     eng::Random random;
+    std::vector<std::shared_ptr<eng::Template>> itemTemplates;  // the config's item visuals
     std::vector<Drop> drops;
     struct EnemySpec {
         int stage;

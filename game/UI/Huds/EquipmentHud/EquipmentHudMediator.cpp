@@ -19,6 +19,7 @@
 #include "UI/Huds/EquipmentHud/EquipmentHudModel.h"
 #include "UI/Huds/MainHud/MainHudMediator.h"
 #include "UI/MVP/UiManager.h"
+#include "UI/Windows/RunHud/RunHudMediator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
@@ -30,12 +31,6 @@
 
 #include <algorithm>
 #include <functional>
-
-// The run HUD is built on its own; until its header is in the tree the screen runs without it.
-#if __has_include("UI/Windows/RunHud/RunHudMediator.h")
-#include "UI/Windows/RunHud/RunHudMediator.h"
-#define EQUIPMENT_HUD_HAS_RUN_HUD 1
-#endif
 
 namespace {
 
@@ -191,16 +186,12 @@ void EquipmentHudMediator::StartStage() {
 }
 
 void EquipmentHudMediator::ShowRunHud() {
-#ifdef EQUIPMENT_HUD_HAS_RUN_HUD
     // Each closing opens one more, as the run HUD's own callers expect.
     if (_uiManager) _uiManager->ShowAdditional<RunHudMediator>(UiElementType::Hud);
-#endif
 }
 
 void EquipmentHudMediator::HideRunHud() {
-#ifdef EQUIPMENT_HUD_HAS_RUN_HUD
     if (_uiManager) _uiManager->HideAdditional<RunHudMediator>();
-#endif
 }
 
 // The tutorial's steps 2, 4, 5 and 6 join these three, with the tutorial.

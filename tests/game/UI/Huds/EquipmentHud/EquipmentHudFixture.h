@@ -24,6 +24,7 @@
 #include "content/EquipmentHudTemplate.h"
 #include "content/LootTemplates.h"
 #include "content/MainHudTemplate.h"
+#include "content/WindowTemplates.h"
 #include "engine/di/DiContainer.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
@@ -86,6 +87,7 @@ protected:
         RegisterEquipmentHudTemplate();
         RegisterMainHudTemplate();
         RegisterLootTemplates();
+        RegisterWindowTemplates();
         BuildScene();
         Start();
     }

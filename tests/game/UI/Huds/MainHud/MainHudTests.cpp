@@ -30,7 +30,7 @@ TEST_F(MainHudTest, TheLabelsShowTheLevelTheNextLevelAndTheStage) {
     ASSERT_NE(mainHud, nullptr);
     EXPECT_EQ(Label("LvlText"), "LVL1");
     EXPECT_EQ(Label("NextLvlText"), "2");
-    EXPECT_EQ(Label("StageText"), "STAGE 2/3");
+    EXPECT_EQ(Label("StageCounterText"), "STAGE 2/3");
     EXPECT_EQ(Label("CoinsText"), "0");
     EXPECT_EQ(mainHud->Model()->TotalStage, 3);
 }
