@@ -32,9 +32,8 @@ eng::SceneObject* Place(const char* name, eng::SceneObject* parent, glm::vec2 an
     return o;
 }
 
-eng::Text* Label(const char* name, eng::SceneObject* parent, glm::vec2 position, glm::vec2 size, const char* text) {
+eng::Text* Label(const char* name, eng::SceneObject* parent, glm::vec2 position, glm::vec2 size) {
     auto* label = Place(name, parent, TOP, position, size)->AddComponent<eng::Text>();
-    label->text = text;
     label->raycastTarget = false;
     return label;
 }
@@ -60,8 +59,8 @@ eng::SceneObject* BuildMainHud() {
     coinImage->sprite = eng::Resources::LoadSprite(COIN_SPRITE);
     coinImage->raycastTarget = false;
     s.coinsIconTransform = &coin->transform();
+    // Every text is written when the HUD is shown.
     auto* coins = Place("CoinsText", root, TOP_LEFT, {150.0f, -50.0f}, {260.0f, 70.0f})->AddComponent<eng::Text>();
-    coins->text = "0";
     coins->raycastTarget = false;
     s.coinsText = coins;
 
@@ -71,9 +70,9 @@ eng::SceneObject* BuildMainHud() {
     bar->raycastTarget = false;
     s.progressSlider = slider->AddComponent<eng::Slider>();
     s.progressSlider->interactable = false;
-    s.lvlText = Label("LvlText", root, {-340.0f, -50.0f}, {140.0f, 60.0f}, "LVL1");
-    s.nextLvlSliderText = Label("NextLvlText", root, {340.0f, -50.0f}, {140.0f, 60.0f}, "2");
-    s.stageText = Label("StageCounterText", root, {0.0f, -110.0f}, {360.0f, 60.0f}, "STAGE 1/1");
+    s.lvlText = Label("LvlText", root, {-340.0f, -50.0f}, {140.0f, 60.0f});
+    s.nextLvlSliderText = Label("NextLvlText", root, {340.0f, -50.0f}, {140.0f, 60.0f});
+    s.stageText = Label("StageCounterText", root, {0.0f, -110.0f}, {360.0f, 60.0f});
 
     root->AddComponent<MainHudView>(s);
     // Hidden until a mediator shows it.
