@@ -71,8 +71,11 @@ TEST_F(ChestTest, AChestNearTheHeroPausesDropsThreeItemsAndShrinksAwayAfterTheFi
     EXPECT_FALSE(battle->IsPaused());
 }
 
-TEST_F(ChestTest, AChestOpensAsSoonAsTheHeroHasPassedIt) {
+// Paused or not: here the inventory is open.
+TEST_F(ChestTest, AChestOpensAsSoonAsTheHeroHasPassedItEvenWhileTheBattleIsPaused) {
     ChestDropLoot* chest = Start({20.0f, 0.0f, 5.0f});
+    inventoryHud->OpenInventory();
+    ASSERT_TRUE(battle->IsPaused());
     MoveHero({0.0f, 0.0f, 4.9f});
     Frame();
     EXPECT_FALSE(chest->IsOpened());
