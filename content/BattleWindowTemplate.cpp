@@ -1,5 +1,7 @@
 #include "content/BattleWindowTemplate.h"
 
+#include "content/ScreenParts.h"
+
 #include "UI/PointerDetect.h"
 #include "UI/Windows/BattleWindow/BattleWindowView.h"
 #include "engine/core/Engine.h"
@@ -12,35 +14,19 @@
 
 namespace {
 
-constexpr glm::vec2 REFERENCE_SCREEN{1080.0f, 1920.0f};
-
-// A child rectangle placed from its parent's lower-left corner.
-eng::SceneObject* Place(const char* name, eng::SceneObject* parent, glm::vec2 center, glm::vec2 size) {
-    eng::SceneObject* o = eng::Engine::Current().CreateObject(name, &parent->transform());
-    eng::RectTransform* rect = eng::RectTransform::Ensure(o);
-    rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(center);
-    return o;
-}
-
-eng::Button* AttackButton(const char* name, eng::SceneObject* root, glm::vec2 center) {
-    eng::SceneObject* o = Place(name, root, center, BattleWindowLayout::ATTACK_BUTTON_SIZE);
-    o->AddComponent<eng::Image>()->color = {0.85f, 0.3f, 0.2f, 0.9f};
-    return o->AddComponent<eng::Button>();
-}
+using screenparts::Place;
 
 eng::SceneObject* BuildBattleWindow() {
     eng::Engine& e = eng::Engine::Current();
-    // The root covers the reference screen, centred on its layer root, so that the children's
-    // positions are screen pixels.
-    eng::SceneObject* root = e.CreateObject("BattleWindow");
-    eng::RectTransform* rootRect = eng::RectTransform::Ensure(root);
-    rootRect->sizeDelta = REFERENCE_SCREEN;
+    eng::SceneObject* root = screenparts::ScreenRoot("BattleWindow");
 
+    constexpr eng::Color ATTACK_COLOR{0.85f, 0.3f, 0.2f, 0.9f};
     BattleWindowView::Settings settings;
-    settings.leftHandAttack = AttackButton("LeftHandAttack", root, BattleWindowLayout::LEFT_HAND_ATTACK_CENTER);
-    settings.rightHandAttack = AttackButton("RightHandAttack", root, BattleWindowLayout::RIGHT_HAND_ATTACK_CENTER);
+    settings.leftHandAttack = screenparts::ButtonAt("LeftHandAttack", root, BattleWindowLayout::LEFT_HAND_ATTACK_CENTER,
+                                                    BattleWindowLayout::ATTACK_BUTTON_SIZE, ATTACK_COLOR);
+    settings.rightHandAttack =
+        screenparts::ButtonAt("RightHandAttack", root, BattleWindowLayout::RIGHT_HAND_ATTACK_CENTER,
+                              BattleWindowLayout::ATTACK_BUTTON_SIZE, ATTACK_COLOR);
 
     eng::SceneObject* sliderObject =
         Place("DodgeSlider", root, BattleWindowLayout::DODGE_SLIDER_CENTER, BattleWindowLayout::DODGE_SLIDER_SIZE);

@@ -33,7 +33,9 @@ constexpr float CELL_STEP = 200.0f;
 constexpr float DOWN_PART_H = 900.0f;
 constexpr float HOLDER_W = 300.0f;
 constexpr float HOLDER_H = 420.0f;
-constexpr float HOLDER_Y = 300.0f;  // above the screen's middle
+// Height of the holders' centres above the screen's middle: high enough that the right-arm slot
+// stays clear of the chest button below it, which a press would otherwise reach as well.
+constexpr float HOLDER_Y = 260.0f;
 
 // Item icons and merge points rest at this tint; their flashes return to it.
 constexpr eng::Color REST_TINT{0.0f, 0.0f, 0.0f, 1.0f};
@@ -156,8 +158,7 @@ eng::SceneObject* BuildEquipmentHud() {
     eng::SceneObject* root = Node("EquipmentHud", nullptr, At({0.5f, 0.5f}, {0.0f, 0.0f}, {SCREEN_W, SCREEN_H}));
     EquipmentHudView::Settings s;
 
-    // Equipment holders slide in from the sides; they rest closed, off the screen. Open, their
-    // slots stand clear above the chest button.
+    // Equipment holders slide in from the sides; they rest closed, off the screen.
     auto* left = Node("LeftEquipmentHolder", root,
                       At({0.0f, 0.5f}, {-EquipmentHudView::HOLDER_CLOSED_X, HOLDER_Y}, {HOLDER_W, HOLDER_H}));
     auto* right = Node("RightEquipmentHolder", root,

@@ -6,6 +6,7 @@
 #include "content/EquipmentHudTemplate.h"
 #include "content/GameScenes.h"
 #include "content/GameTemplates.h"
+#include "content/WindowTemplates.h"
 #include "System/InitBootManager.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
@@ -18,6 +19,7 @@ void RegisterGameContent() {
     RegisterGameTemplates();
     RegisterBattleWindowTemplate();
     RegisterEquipmentHudTemplate();
+    RegisterWindowTemplates();
     RegisterGameScenes();
     eng::Engine::RegisterBeforeFirstScene(&InitBootManager::RootInitialize);
 }

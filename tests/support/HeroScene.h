@@ -20,6 +20,7 @@
 #include "Managers/InputManager.h"
 #include "UI/MVP/UiManager.h"
 #include "content/EquipmentHudTemplate.h"
+#include "content/WindowTemplates.h"
 #include "UI/MVP/UiObjectsHolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Template.h"
@@ -102,6 +103,7 @@ protected:
         // not open the inventory, so no inventory pause stands in the way of the hero's tests.
         save.TutorialStepIndex = -1;
         RegisterEquipmentHudTemplate();
+        RegisterWindowTemplates();
 
         BuildScene();
     }

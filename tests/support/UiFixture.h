@@ -15,6 +15,15 @@
 #include <string>
 #include <vector>
 
+// The component T on the object called `name` in root's tree (inactive ones included), or none.
+template <class T>
+T* PartOf(const eng::SceneObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (T* c : root->GetComponentsInChildren<T>(true))
+        if (c->gameObject()->name == name) return c;
+    return nullptr;
+}
+
 // An engine with the input device and the UI event system installed, and builders for canvases and
 // images placed in screen pixels.
 class UiTest : public EngineTest {

@@ -17,6 +17,7 @@
 #include "UI/Custom/SellEquipmentSlot.h"
 #include "UI/Huds/EquipmentHud/EquipmentHudModel.h"
 #include "UI/MVP/UiManager.h"
+#include "UI/Windows/RunHud/RunHudMediator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
@@ -29,15 +30,10 @@
 #include <algorithm>
 #include <functional>
 
-// The loot service and the run HUD are built on their own; until their headers are in the tree the
-// screen runs without them.
+// The loot service is built on its own; until its header is in the tree the screen runs without it.
 #if __has_include("Managers/LootManager.h")
 #include "Managers/LootManager.h"
 #define EQUIPMENT_HUD_HAS_LOOT_MANAGER 1
-#endif
-#if __has_include("UI/Windows/RunHud/RunHudMediator.h")
-#include "UI/Windows/RunHud/RunHudMediator.h"
-#define EQUIPMENT_HUD_HAS_RUN_HUD 1
 #endif
 
 namespace {
@@ -220,16 +216,12 @@ void EquipmentHudMediator::StartStage() {
 }
 
 void EquipmentHudMediator::ShowRunHud() {
-#ifdef EQUIPMENT_HUD_HAS_RUN_HUD
     // Each closing opens one more, as the run HUD's own callers expect.
     if (_uiManager) _uiManager->ShowAdditional<RunHudMediator>(UiElementType::Hud);
-#endif
 }
 
 void EquipmentHudMediator::HideRunHud() {
-#ifdef EQUIPMENT_HUD_HAS_RUN_HUD
     if (_uiManager) _uiManager->HideAdditional<RunHudMediator>();
-#endif
 }
 
 // The tutorial's steps 2, 4, 5 and 6 join these three, with the tutorial.

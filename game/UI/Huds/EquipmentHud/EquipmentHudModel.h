@@ -2,6 +2,7 @@
 
 #include "GameCore/Player/PlayerController.h"
 #include "GameCore/Stats/EquipmentSlot.h"
+#include "UI/DisplayHealth.h"
 #include "UI/MVP/Observable.h"
 
 #include <memory>
@@ -14,8 +15,8 @@ class Stats;
 // table are the hero's own live objects, so the view always renders the hero's current items.
 class EquipmentHudModel : public Observable {
 public:
-    static constexpr int MIN_DISPLAY_HEALTH = 1;
-    static constexpr int MAX_DISPLAY_HEALTH = 10000;
+    static constexpr int MIN_DISPLAY_HEALTH = ::MIN_DISPLAY_HEALTH;
+    static constexpr int MAX_DISPLAY_HEALTH = ::MAX_DISPLAY_HEALTH;
 
     EquipmentHudModel() = default;
 
@@ -39,5 +40,5 @@ public:
 
     // A health as shown: rounded to the nearest integer with halves to even, then kept within
     // 1..10000, so a dead hero shows 1.
-    static int ToDisplayHealth(float health);
+    static int ToDisplayHealth(float health) { return ::ToDisplayHealth(health); }
 };

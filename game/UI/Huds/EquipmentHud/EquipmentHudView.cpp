@@ -6,6 +6,7 @@
 #include "UI/Custom/PlayerEquipmentSlotView.h"
 #include "UI/Custom/PlayerInventorySlotView.h"
 #include "UI/Custom/StatUiView.h"
+#include "UI/DisplayHealth.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>
@@ -152,12 +152,7 @@ void EquipmentHudView::OnModelChanged(EquipmentHudModel& model) {
     if (eng::Image* chest = _settings.openCloseButtonImage)
         chest->sprite = _settings.openCloseButtonIcons[model.IsClosed ? 0 : 1];
 
-    if (_settings.healthSlider)
-        _settings.healthSlider->SetValue(model.MaxPlayerHealth > 0 ? static_cast<float>(model.CurrentPlayerHealth) /
-                                                                         static_cast<float>(model.MaxPlayerHealth)
-                                                                   : 0.0f);
-    if (_settings.healthText)
-        _settings.healthText->text = fmt::format("{0} / {1}", model.CurrentPlayerHealth, model.MaxPlayerHealth);
+    ShowHealth(_settings.healthSlider, _settings.healthText, model.CurrentPlayerHealth, model.MaxPlayerHealth);
 
     SetActive(_settings.fullIcon, model.IsInventoryFull);
     if (eng::Text* counter = _settings.newItemsCounterText) {

@@ -22,6 +22,7 @@
 #include "UI/MVP/UiManager.h"
 #include "UI/MVP/UiObjectsHolder.h"
 #include "content/EquipmentHudTemplate.h"
+#include "content/WindowTemplates.h"
 #include "engine/di/DiContainer.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
@@ -82,6 +83,7 @@ protected:
         save.TutorialStepIndex = -1;
 
         RegisterEquipmentHudTemplate();
+        RegisterWindowTemplates();
         BuildScene();
         Start();
     }

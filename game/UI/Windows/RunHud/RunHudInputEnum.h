@@ -1,0 +1,4 @@
+#pragma once
+
+// The run HUD has no buttons.
+enum class RunHudInputEnum {};

@@ -1,0 +1,6 @@
+#pragma once
+
+// The win window's button, as its view reports it.
+enum class WinWindowInputEnum {
+    Ok = 0,
+};
