@@ -4,6 +4,7 @@
 #include "content/BattleWindowTemplate.h"
 #include "content/EnemyTemplates.h"
 #include "content/EquipmentHudTemplate.h"
+#include "content/EquipmentTemplates.h"
 #include "content/GameScenes.h"
 #include "content/GameTemplates.h"
 #include "content/WindowTemplates.h"
@@ -16,6 +17,7 @@ void RegisterGameContent() {
     eng::Resources::Clear();
     RegisterContentSprites();
     RegisterEnemyTemplates();
+    RegisterEquipmentTemplates();
     RegisterGameTemplates();
     RegisterBattleWindowTemplate();
     RegisterEquipmentHudTemplate();

@@ -82,7 +82,7 @@ void BuildGameScene(int number) {
     SceneObjectsHolder::Settings scene;
     scene.UiCanvas = ui->Canvas();
     scene.Camera = rig.camera;
-    scene.PlayerView = BuildHero();
+    scene.PlayerView = BuildHero(&rig);
     // Entry 0 is never played.
     scene.LocationLevelViews.push_back(BuildStage(number, 0, -100.0f));
     for (int stage = 1; stage <= STAGES; ++stage)

@@ -1,5 +1,7 @@
 #include "content/SceneParts.h"
 
+#include "GameCore/Player/BodyFollowPoint.h"
+#include "GameCore/Player/CameraFirstPersonFollowPoint.h"
 #include "GameCore/Player/PlayerAnimationEventsListener.h"
 #include "GameCore/Player/PlayerView.h"
 #include "System/CameraManagerObjectsHolder.h"
@@ -7,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraTransposer.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "content/NearHandsSway.h"
 
 namespace {
 
@@ -30,6 +34,9 @@ eng::Transform* Layer(const char* name, eng::SceneObject* canvas) {
     rect->sizeDelta = {0.0f, 0.0f};
     return &o->transform();
 }
+
+// Where the offset (inventory) view stands from the hero's ground point.
+constexpr glm::vec3 OFFSET_CAMERA_OFFSET{1.2f, 2.4f, -3.0f};
 
 }  // namespace
 
@@ -60,18 +67,28 @@ CameraRig BuildCameraRig() {
     auto* main = firstPerson->AddComponent<eng::VirtualCamera>();
 
     auto* offsetObject = Create("OffsetCamera");
-    offsetObject->transform().localPosition = {1.2f, 2.4f, -3.0f};
+    offsetObject->transform().localPosition = OFFSET_CAMERA_OFFSET;
     offsetObject->transform().LookAt({0.0f, 1.0f, 0.0f});
     auto* offset = offsetObject->AddComponent<eng::VirtualCamera>();
+    // Keeps its offset from its follow target (the hero's ground point) once the hero is built.
+    offsetObject->AddComponent<eng::CameraTransposer>()->followOffset = OFFSET_CAMERA_OFFSET;
 
     auto* rig = Create("CameraRig");
     auto* holder = rig->AddComponent<CameraManagerObjectsHolder>(main, offset, brain);
     return {camera, holder};
 }
 
-// The hero: view, animator with its clip-event relay on the same object (never under the far
-// body, which first person hides), agent, far body, first-person hands and back light.
-PlayerView* BuildHero() {
+// The hero:
+//   Hero: view, animator with its clip-event relay (never under the far body, which first person
+//         hides), agent
+//     FarBody: the third-person body, with the holders of the far item copies
+//     NearCameraFollow: the first-person facing
+//       HeadPoint: the bobbing head, where the first-person camera sits
+//         HandsSway: rolls with steps and blows; the camera leans against it
+//           NearHands: the first-person hands with their sprites and weapon holders
+//     BackLight
+//   BodyFollowPoint: the hero's ground point, which the offset camera keeps its offset from
+PlayerView* BuildHero(const CameraRig* rig) {
     auto* hero = Create("Hero");
     hero->SetActive(false);  // put together first; the animator loads its controller on creation
     PlayerView::Settings settings;
@@ -81,19 +98,56 @@ PlayerView* BuildHero() {
     settings.navMeshAgent = hero->AddComponent<eng::NavMeshAgent>();
     settings.navMeshAgent->speed = 3.5f;
     settings.navMeshAgent->stoppingDistance = 0.1f;
-    settings.bodyTransform = &Create("FarBody", hero)->transform();
-    auto* hands = Create("NearHands", hero);
-    hands->transform().localPosition = {0.0f, 1.4f, 0.4f};
+
+    auto* body = Create("FarBody", hero);
+    settings.bodyTransform = &body->transform();
+    auto holder = [](const char* name, eng::SceneObject* parent, glm::vec3 at) {
+        auto* o = Create(name, parent);
+        o->transform().localPosition = at;
+        return &o->transform();
+    };
+    settings.headEquipHolder = holder("HeadEquip", body, {0.0f, 1.6f, 0.0f});
+    settings.leftHandEquipHolder = holder("LeftHandEquip", body, {-0.4f, 1.0f, 0.15f});
+    settings.rightHandEquipHolder = holder("RightHandEquip", body, {0.4f, 1.0f, 0.15f});
+
+    auto* facing = Create("NearCameraFollow", hero);
+    settings.nearCameraFollowTransform = &facing->transform();
+    auto* head = Create("HeadPoint", facing);
+    head->transform().localPosition = {0.0f, 1.7f, -0.2f};
+    head->AddComponent<CameraFirstPersonFollowPoint>();
+    auto* sway = Create("HandsSway", head);
+    sway->transform().localPosition = {0.0f, -0.3f, 0.6f};
+    auto* hands = Create("NearHands", sway);
+    hands->transform().localScale = glm::vec3(0.25f);  // the hands slide 1.2 to 2.2 of their own units
     settings.nearHandsHolderTransform = &hands->transform();
-    settings.nearLeftHandHolder = &Create("LeftHand", hands)->transform();
-    settings.nearRightHandHolder = &Create("RightHand", hands)->transform();
-    settings.nearCameraFollowTransform = &Create("NearCameraFollow", hero)->transform();
+    auto hand = [&](const char* name, const char* weaponName, eng::SpriteRenderer*& sprite, eng::Transform*& weapon) {
+        auto* o = Create(name, hands);
+        sprite = o->AddComponent<eng::SpriteRenderer>();
+        weapon = holder(weaponName, o, {0.0f, 0.2f, 0.0f});
+        return &o->transform();
+    };
+    settings.nearLeftHandHolder =
+        hand("LeftHand", "LeftWeapon", settings.nearLeftHandSprite, settings.nearLeftHandWeaponHolder);
+    settings.nearRightHandHolder =
+        hand("RightHand", "RightWeapon", settings.nearRightHandSprite, settings.nearRightHandWeaponHolder);
+
     auto* backLight = Create("BackLight", hero);
     backLight->AddComponent<eng::SpriteRenderer>()->color.a = 0.0f;
     backLight->SetActive(false);
     settings.equipModeBackLight = &backLight->transform();
     auto* view = hero->AddComponent<PlayerView>(settings);
+    sway->AddComponent<NearHandsSway>(view);
+
+    auto* ground = Create("BodyFollowPoint");
+    ground->AddComponent<BodyFollowPoint>(&hero->transform());
+    if (rig) {
+        if (eng::VirtualCamera* firstPerson = rig->holder->MainCamera()) {
+            firstPerson->transform().SetParent(&head->transform(), false);
+            firstPerson->transform().localPosition = glm::vec3(0.0f);
+            firstPerson->transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        }
+        if (eng::VirtualCamera* offset = rig->holder->OffsetCamera()) offset->follow.Reset(ground);
+    }
     hero->SetActive(true);
     return view;
 }
-

@@ -20,5 +20,8 @@ struct CameraRig {
 CameraRig BuildCameraRig();
 
 // The hero: view, animator with its clip-event relay on the same object (never under the far
-// body, which first person hides), agent, far body, first-person hands and back light.
-PlayerView* BuildHero();
+// body, which first person hides), agent, far body with its item holders, the first-person rig
+// (facing, bobbing head point, swaying hands) and back light, and its ground point. Given the
+// camera rig, the first-person camera rides on the head point and the offset camera follows the
+// ground point.
+PlayerView* BuildHero(const CameraRig* rig = nullptr);

@@ -22,7 +22,7 @@ void Config::ConfigureEquipmentPrefabs() {
     ConfigMap<std::string, eng::Template*> prefabs;
     for (auto& [key, row] : _equipmentData) {
         std::string id = row.Id();
-        if (eng::Template* t = eng::Resources::LoadTemplate("EquipmentSets/EquipmentFar/EquipmentFar_" + id))
+        if (eng::Template* t = eng::Resources::LoadTemplate(EQUIPMENT_PREFABS_PATH + id))
             prefabs.emplace(std::move(id), std::move(t));
     }
     _equipmentsPrefabs = std::move(prefabs);

@@ -31,6 +31,9 @@ using EquipmentTable = ConfigMap<std::string, EquipmentConfigData>;
 // apart from the icon cache. Sprites and templates are the engine's, not owned; any may be none.
 class Config {
 public:
+    // Resource path of an item's visual template, followed by the item id.
+    static constexpr const char* EQUIPMENT_PREFABS_PATH = "EquipmentSets/EquipmentFar/EquipmentFar_";
+
     Config() = default;
     Config(const Config&) = delete;
     Config& operator=(const Config&) = delete;

@@ -42,6 +42,7 @@ TEST(Boot, FreshInstallLoadsTheFirstLocationAndSavesOnQuit) {
                                                      "application quit"}));
     EXPECT_TRUE(run.log.Contains("Zentrik initialized successfully."));
     EXPECT_EQ(run.log.Count(eng::LogLevel::Error), 0) << run.log.Texts(eng::LogLevel::Error).front();
+    EXPECT_EQ(run.log.Count(eng::LogLevel::Warning), 0) << run.log.Texts(eng::LogLevel::Warning).front();
     auto record = eng::FloatJson::parse(StoredRecord(dir / "prefs.json"));
     EXPECT_EQ(record.at("LocationIndex"), 1);
     EXPECT_EQ(record.at("PlayerEquipments").at("ArmL").at("Id"), "Sword_1");

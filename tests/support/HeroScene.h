@@ -4,6 +4,7 @@
 #include "BattleField/FlyDamageInfo.h"
 #include "BattleField/LevelView.h"
 #include "Config/Config.h"
+#include "GameCore/Player/FarWeaponItem.h"
 #include "GameCore/Player/PlayerAnimationEventsListener.h"
 #include "GameCore/Player/PlayerController.h"
 #include "GameCore/Player/PlayerView.h"
@@ -27,6 +28,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/input/InputDevice.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -47,7 +49,9 @@ struct HeroTimerDriver : eng::Component {
 };
 
 // A game scene around the hero: the hero's object (view, "Animators/Hero" animator with its
-// clip-event relay, agent), its far body, first-person hands, facing and back light; stage 1 with
+// clip-event relay, agent), its far body with the three item holders, first-person hands (under a
+// sway object) with their sprites and weapon holders, facing and back light; an item template
+// "Item_<id>" for every row (a root with a child "Part" and a grandchild "Detail"); stage 1 with
 // its spawn point at the origin and its end point 50 ahead; and the scope's services as the scene
 // installer binds them, the hero's model first. Enemies are put on stage 2, which is never played:
 // they stay inactive and never start, so they keep still and have the health the test gives them,
@@ -90,6 +94,22 @@ protected:
         config.SetEmptyEquipmentSlotsId({{EquipmentSlot::ArmR, "EmptyHand_1"},
                                          {EquipmentSlot::ArmL, "EmptyHand_1"},
                                          {EquipmentSlot::Body, "EmptyBody_1"}});
+        for (const auto& [id, row] : config.EquipmentData()) {
+            itemTemplates.push_back(eng::Template::Make("Item_" + id, [name = "Item_" + id] {
+                auto* root = eng::Engine::Current().CreateObject(name);
+                root->AddComponent<FarWeaponItem>();
+                auto* part = eng::Engine::Current().CreateObject("Part", &root->transform());
+                eng::Engine::Current().CreateObject("Detail", &part->transform());
+                return root;
+            }));
+        }
+        ConfigMap<std::string, eng::Template*> prefabs;
+        for (const auto& t : itemTemplates) prefabs.emplace(t->name().substr(5), t.get());
+        config.SetEquipmentsPrefabs(std::move(prefabs));
+        eng::Resources::RegisterSprite("Hands/Empty");
+        eng::Resources::RegisterSprite("Hands/Holding");
+        config.SetNearHandSprites({eng::Resources::LoadSprite("Hands/Empty"), eng::Resources::LoadSprite("Hands/Holding")});
+        playerCharacterLayer = eng::Layers::Register(PlayerView::PLAYER_CHARACTER_LAYER);
         config.SetPlayerMeleeAttackDistance(M);
         config.SetPlayerRangeAttackDistance(R);
         config.SetPlayerSeeEnemyDistance(S);
@@ -127,9 +147,17 @@ protected:
         agent = heroObject->AddComponent<eng::NavMeshAgent>();
         agent->speed = 0.0f;
         farBody = E().CreateObject("FarBody", &heroObject->transform());
-        hands = E().CreateObject("NearHands", &heroObject->transform());
+        farHead = E().CreateObject("Head", &farBody->transform());
+        farLeftHand = E().CreateObject("LeftHandEquip", &farBody->transform());
+        farRightHand = E().CreateObject("RightHandEquip", &farBody->transform());
+        handsSway = E().CreateObject("HandsSway", &heroObject->transform());
+        hands = E().CreateObject("NearHands", &handsSway->transform());
         leftHand = E().CreateObject("LeftHand", &hands->transform());
         rightHand = E().CreateObject("RightHand", &hands->transform());
+        leftHandSprite = leftHand->AddComponent<eng::SpriteRenderer>();
+        rightHandSprite = rightHand->AddComponent<eng::SpriteRenderer>();
+        nearLeftWeapon = E().CreateObject("LeftWeapon", &leftHand->transform());
+        nearRightWeapon = E().CreateObject("RightWeapon", &rightHand->transform());
         facing = E().CreateObject("NearCameraFollow", &heroObject->transform());
         backLight = E().CreateObject("BackLight", &heroObject->transform());
         backLight->AddComponent<eng::SpriteRenderer>()->color.a = 0.0f;
@@ -141,6 +169,13 @@ protected:
         settings.playerAnimationEventsListener = listener;
         settings.navMeshAgent = agent;
         settings.nearHandsHolderTransform = &hands->transform();
+        settings.headEquipHolder = &farHead->transform();
+        settings.leftHandEquipHolder = &farLeftHand->transform();
+        settings.rightHandEquipHolder = &farRightHand->transform();
+        settings.nearLeftHandWeaponHolder = &nearLeftWeapon->transform();
+        settings.nearRightHandWeaponHolder = &nearRightWeapon->transform();
+        settings.nearLeftHandSprite = leftHandSprite;
+        settings.nearRightHandSprite = rightHandSprite;
         settings.nearLeftHandHolder = &leftHand->transform();
         settings.nearRightHandHolder = &rightHand->transform();
         settings.nearCameraFollowTransform = &facing->transform();
@@ -233,6 +268,8 @@ protected:
     // Declared before the scopes, so that they outlive the services the scopes free.
     ScopedPrefs prefs;
     Config config;
+    std::vector<std::shared_ptr<eng::Template>> itemTemplates;  // the config's item visuals
+    int playerCharacterLayer = -1;
     SaveGameModel save;
     Timer timer;
     SaveManager saveManager;
@@ -244,9 +281,17 @@ protected:
     PlayerAnimationEventsListener* listener = nullptr;
     eng::NavMeshAgent* agent = nullptr;
     eng::SceneObject* farBody = nullptr;
+    eng::SceneObject* farHead = nullptr;
+    eng::SceneObject* farLeftHand = nullptr;
+    eng::SceneObject* farRightHand = nullptr;
+    eng::SceneObject* handsSway = nullptr;
     eng::SceneObject* hands = nullptr;
     eng::SceneObject* leftHand = nullptr;
     eng::SceneObject* rightHand = nullptr;
+    eng::SpriteRenderer* leftHandSprite = nullptr;
+    eng::SpriteRenderer* rightHandSprite = nullptr;
+    eng::SceneObject* nearLeftWeapon = nullptr;
+    eng::SceneObject* nearRightWeapon = nullptr;
     eng::SceneObject* facing = nullptr;
     eng::SceneObject* backLight = nullptr;
     PlayerView* view = nullptr;

@@ -2,17 +2,23 @@
 
 #include "BattleField/LevelPoints.h"
 #include "Config/Config.h"
+#include "GameCore/Player/FarWeaponItem.h"
 #include "GameCore/Player/PlayerAnimationEventsListener.h"
 #include "GameCore/Player/PlayerController.h"
+#include "GameCore/Stats/EquipmentData.h"
 #include "Managers/CameraManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
 #include "engine/math/Math.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTweens.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -41,6 +47,14 @@ void SetLocalX(eng::Transform* t, float x) {
     if (t) t->localPosition.x = x;
 }
 
+// The object and its direct children; deeper ones keep the template's layers.
+void SetLayerWithChildren(eng::SceneObject* root, int layer) {
+    root->layer = layer;
+    for (eng::Transform* child : root->transform().children()) child->gameObject()->layer = layer;
+}
+
+const PlayerView::EquipmentViewObjects NO_EQUIPMENT_VIEW_OBJECTS;
+
 }  // namespace
 
 void PlayerView::Inject(eng::DiContainer& container) {
@@ -67,6 +81,11 @@ void PlayerView::Init(PlayerController* playerController) {
     Attacker(playerController);
     // The first-person rig sets the facing; the agent only walks.
     if (_settings.navMeshAgent) _settings.navMeshAgent->updateRotation = false;
+    _equipmentViewObjectsData.Clear();
+    _playerCharacterLayer = eng::Layers::NameToLayer(PLAYER_CHARACTER_LAYER);
+    if (_playerCharacterLayer < 0)
+        eng::LogError("The object layer \"{0}\" is not registered: the hero's item copies keep their layers",
+                      PLAYER_CHARACTER_LAYER);
 
     LevelPoints* points = playerController ? playerController->CurrentLevelLevelPoints() : nullptr;
     if (points && points->SpawnPoint)
@@ -123,6 +142,8 @@ void PlayerView::StartGetLootAnimation() { SetTrigger(GET_LOOT_TRIGGER); }
 void PlayerView::OnEquipmentChangedHandler(std::shared_ptr<EquipmentData>, EquipmentSlot equipmentSlot) {
     // The agent is held off while the visuals are swapped under the hero.
     SetAgentEnabled(false);
+    DestroyEquipmentViews();
+    BuildEquipmentViews();
     SetAgentEnabled(true);
     if (equipmentSlot == EquipmentSlot::ArmR)
         SetTrigger(R_EQUIP_TRIGGER);
@@ -130,20 +151,89 @@ void PlayerView::OnEquipmentChangedHandler(std::shared_ptr<EquipmentData>, Equip
         SetTrigger(L_EQUIP_TRIGGER);
 }
 
+const PlayerView::EquipmentViewObjects& PlayerView::EquipmentViewObjectsOf(EquipmentSlot slot) const {
+    const EquipmentViewObjects* copies = _equipmentViewObjectsData.Find(slot);
+    return copies ? *copies : NO_EQUIPMENT_VIEW_OBJECTS;
+}
+
+void PlayerView::DestroyEquipmentViews() {
+    for (auto& [slot, copies] : _equipmentViewObjectsData)
+        for (const eng::Ref<eng::SceneObject>& copy : copies)
+            if (eng::SceneObject* object = copy.Get()) eng::Destroy(object);
+    _equipmentViewObjectsData.Clear();
+}
+
+void PlayerView::BuildEquipmentViews() {
+    // The right arm's far copy and the left arm's near copy face the other way.
+    BuildSlotViews(EquipmentSlot::ArmR, _settings.rightHandEquipHolder, _settings.nearRightHandWeaponHolder,
+                   _settings.nearRightHandSprite, true);
+    BuildSlotViews(EquipmentSlot::ArmL, _settings.leftHandEquipHolder, _settings.nearLeftHandWeaponHolder,
+                   _settings.nearLeftHandSprite, false);
+    BuildSlotViews(EquipmentSlot::Body, _settings.headEquipHolder, nullptr, nullptr, false);
+}
+
+void PlayerView::BuildSlotViews(EquipmentSlot slot, eng::Transform* farHolder, eng::Transform* nearHolder,
+                                eng::SpriteRenderer* handSprite, bool mirrorFar) {
+    const std::shared_ptr<EquipmentData>* held =
+        _playerController ? _playerController->PlayerEquipments().Find(slot) : nullptr;
+    const bool holdsItem = held && *held;
+    std::string id;
+    if (holdsItem) {
+        id = (*held)->Id();
+    } else if (_config) {
+        auto empty = _config->EmptyEquipmentSlotsId().find(slot);
+        if (empty != _config->EmptyEquipmentSlotsId().end()) id = empty->second;
+    }
+
+    if (handSprite && _config) {
+        const std::vector<const eng::Sprite*>& sprites = _config->NearHandSprites();
+        const std::size_t index = holdsItem ? 1 : 0;
+        handSprite->sprite = index < sprites.size() ? sprites[index] : nullptr;
+    }
+
+    EquipmentViewObjects& copies = _equipmentViewObjectsData.Set(slot, {});
+    if (!_config) return;
+    auto found = _config->EquipmentsPrefabs().find(id);
+    eng::Template* itemTemplate = found != _config->EquipmentsPrefabs().end() ? found->second : nullptr;
+    if (!itemTemplate) {
+        eng::LogError("No equipment template for {0}: the hero shows nothing in slot {1}", id, ToString(slot));
+        return;
+    }
+
+    if (eng::SceneObject* farCopy = MakeCopy(itemTemplate, farHolder, copies)) {
+        if (_playerCharacterLayer >= 0) SetLayerWithChildren(farCopy, _playerCharacterLayer);
+        if (mirrorFar)
+            if (auto* item = farCopy->GetComponent<FarWeaponItem>()) item->SetHand(false);
+    }
+    if (slot == EquipmentSlot::Body) return;
+    if (eng::SceneObject* nearCopy = MakeCopy(itemTemplate, nearHolder, copies)) {
+        if (!mirrorFar)
+            if (auto* item = nearCopy->GetComponent<FarWeaponItem>()) item->SetHand(false);
+    }
+}
+
+eng::SceneObject* PlayerView::MakeCopy(eng::Template* itemTemplate, eng::Transform* holder,
+                                       EquipmentViewObjects& copies) {
+    if (!holder) return nullptr;
+    eng::SceneObject* copy = eng::Engine::Current().Instantiate(itemTemplate, holder);
+    if (copy) copies.emplace_back(copy);
+    return copy;
+}
+
 void PlayerView::SetActiveHandsHolder(bool isActive, bool withAnimation) {
     _isHandsHolderActive = isActive;
     eng::Transform* root = _settings.nearHandsHolderTransform;
     eng::Transform* left = _settings.nearLeftHandHolder;
     eng::Transform* right = _settings.nearRightHandHolder;
+    // A slide still running would carry the hands on after this call.
+    if (left) eng::Tweens().Kill(left);
+    if (right) eng::Tweens().Kill(right);
     if (!withAnimation) {
         SetLocalX(left, -HAND_SHOWN_X);
         SetLocalX(right, HAND_SHOWN_X);
         if (root) root->gameObject()->SetActive(isActive);
         return;
     }
-    // A slide in while the slide out still runs must not end with the hands hidden.
-    if (left) eng::Tweens().Kill(left);
-    if (right) eng::Tweens().Kill(right);
     if (root) root->gameObject()->SetActive(true);
     float from = isActive ? HAND_HIDDEN_X : HAND_SHOWN_X;
     float to = isActive ? HAND_SHOWN_X : HAND_HIDDEN_X;
@@ -172,19 +262,15 @@ void PlayerView::SetActiveBackLight(bool isActive) {
     if (!light) return;
     eng::SceneObject* object = light->gameObject();
     auto* sprite = object->GetComponent<eng::SpriteRenderer>();
-    if (isActive) object->SetActive(true);
     if (!sprite) {
         object->SetActive(isActive);
         return;
     }
-    eng::Ref<eng::SpriteRenderer> ref(sprite);
-    auto fade = eng::Tweens().To<float>(
-        [ref] { return ref ? ref->color.a : 0.0f; },
-        [ref](float a) {
-            if (ref) ref->color.a = a;
-        },
-        isActive ? 1.0f : 0.0f, BACK_LIGHT_FADE_SECONDS);
-    fade.SetLivenessCheck(eng::tween::AliveWhile(object));
+    // A fade out still running would hide the light after it was shown again.
+    eng::Tweens().Kill(sprite);
+    if (isActive) object->SetActive(true);
+    // No ease of its own: the tween facility's default.
+    auto fade = eng::tween::Fade(*sprite, isActive ? 1.0f : 0.0f, BACK_LIGHT_FADE_SECONDS);
     if (!isActive) {
         eng::Ref<eng::SceneObject> lightObject(object);
         fade.OnComplete([lightObject] {
@@ -200,7 +286,7 @@ void PlayerView::SetActiveFarPlayerBody(bool isActive) {
 void PlayerView::LookToTarget(const glm::vec3& currentAttackEnemyMovePoint) {
     eng::Transform* facing = _settings.nearCameraFollowTransform;
     if (!facing) return;
-    glm::vec3 own = facing->position();
+    glm::vec3 own = transform().position();
     float yaw = glm::degrees(std::atan2(own.x - currentAttackEnemyMovePoint.x, own.z - currentAttackEnemyMovePoint.z)) -
                 180.0f;
     facing->SetRotation(eng::Euler(0.0f, yaw, 0.0f));
@@ -240,6 +326,15 @@ void PlayerView::OnReceiveDamageAnimationEndHandler() {
 void PlayerView::OnDieAnimationCompleteHandler() {
     eng::Log::Info(">>> OnDieAnimationCompleteHandler");
     if (_playerController) _playerController->OnDieAnimationComplete.Raise(_playerController);
+}
+
+void PlayerView::OnUpdate() {
+    eng::Transform* hands = _settings.nearHandsHolderTransform;
+    eng::Transform* sway = hands ? hands->parent() : nullptr;
+    if (!sway || !_cameraManager) return;
+    float roll = sway->localEulerAngles().z;  // 0..360
+    if (roll > 180.0f) roll -= 360.0f;
+    _cameraManager->RotateFirstCamera(roll * CAMERA_ROLL_FACTOR);
 }
 
 void PlayerView::OnDestroy() {

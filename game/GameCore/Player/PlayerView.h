@@ -5,15 +5,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/SceneObject.h"
 
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <vector>
 
 namespace eng {
 class Animator;
 class DiContainer;
 class NavMeshAgent;
+class SpriteRenderer;
+class Template;
 class Transform;
 }  // namespace eng
 class CameraManager;
@@ -23,8 +28,10 @@ class PlayerAnimationEventsListener;
 class PlayerController;
 
 // The hero's scene component: plays the hero's animations by trigger, walks its navigation
-// agent, and shows or hides the first-person hands, the far body and the inventory back light.
-// PlayerController drives it.
+// agent, builds the visuals of the equipped items on the far body and in the first-person hands,
+// slides the hands in and out, fades the inventory back light, turns the first-person view
+// toward the target and rolls the first-person camera with the hands' sway. PlayerController
+// drives it.
 class PlayerView : public eng::Component, public IWarriorView {
 public:
     // Local x of the first-person hands when shown, and where they slide out to.
@@ -32,6 +39,11 @@ public:
     static constexpr float HAND_HIDDEN_X = 2.2f;
     static constexpr float HAND_SLIDE_SECONDS = 0.2f;
     static constexpr float BACK_LIGHT_FADE_SECONDS = 0.2f;
+    // The camera leans against the hands' sway by this share of it.
+    static constexpr float CAMERA_ROLL_FACTOR = -0.7f;
+    // The object layer of the far copies of the items.
+    static constexpr const char* PLAYER_CHARACTER_LAYER = "PlayerCharacter";
+    using EquipmentViewObjects = std::vector<eng::Ref<eng::SceneObject>>;
 
     // The serialized fields; scene content, not owned, any may be none.
     struct Settings {
@@ -39,11 +51,19 @@ public:
         eng::Animator* animator = nullptr;        // the hero's controller ("Animators/Hero")
         PlayerAnimationEventsListener* playerAnimationEventsListener = nullptr;  // on the animator's object
         eng::NavMeshAgent* navMeshAgent = nullptr;
-        eng::Transform* nearHandsHolderTransform = nullptr;  // root of the first-person hands
-        eng::Transform* nearLeftHandHolder = nullptr;
-        eng::Transform* nearRightHandHolder = nullptr;
+        // Root of the first-person hands; its parent's local roll is the hands' sway.
+        eng::Transform* nearHandsHolderTransform = nullptr;
+        eng::Transform* headEquipHolder = nullptr;       // far copy of the body item
+        eng::Transform* leftHandEquipHolder = nullptr;   // far copy of the left-arm item
+        eng::Transform* rightHandEquipHolder = nullptr;  // far copy of the right-arm item
+        eng::Transform* nearLeftHandWeaponHolder = nullptr;   // near copy of the left-arm item
+        eng::Transform* nearRightHandWeaponHolder = nullptr;  // near copy of the right-arm item
+        eng::Transform* nearLeftHandHolder = nullptr;   // slid along local x
+        eng::Transform* nearRightHandHolder = nullptr;  // slid along local x
         eng::Transform* nearCameraFollowTransform = nullptr;  // the first-person facing
-        eng::Transform* equipModeBackLight = nullptr;
+        eng::SpriteRenderer* nearLeftHandSprite = nullptr;
+        eng::SpriteRenderer* nearRightHandSprite = nullptr;
+        eng::Transform* equipModeBackLight = nullptr;  // with a sprite renderer
     };
 
     // Never raised by the view; PlayerController attaches its LevelEndReachedHandler.
@@ -86,8 +106,12 @@ public:
     void StartAttackAnimation(eng::Transform* target, bool isLeft);
     void StartDodgeAnimation(bool isLeftDodge);
     void StartGetLootAnimation();
-    // Sets the equip trigger of an arm slot (the item visuals are not built yet).
+    // Rebuilds the visuals of every slot, then sets the equip trigger of an arm slot.
+    // equipmentData is not used.
     void OnEquipmentChangedHandler(std::shared_ptr<EquipmentData> equipmentData, EquipmentSlot equipmentSlot);
+    // The copies the last rebuild made for the slot: the far copy first, then the near one.
+    // Destroyed copies read as none.
+    const EquipmentViewObjects& EquipmentViewObjectsOf(EquipmentSlot slot) const;
 
     // Shows or hides the first-person hands, sliding them when withAnimation.
     void SetActiveHandsHolder(bool isActive, bool withAnimation);
@@ -112,11 +136,18 @@ public:
     void OnReceiveDamageAnimationEndHandler();
     void OnDieAnimationCompleteHandler();
 
+    // Rolls the first-person camera against the hands' sway.
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
     void SetTrigger(const char* name);
     void SetAgentEnabled(bool enabled);
+    void DestroyEquipmentViews();
+    void BuildEquipmentViews();
+    void BuildSlotViews(EquipmentSlot slot, eng::Transform* farHolder, eng::Transform* nearHolder,
+                        eng::SpriteRenderer* handSprite, bool mirrorFar);
+    eng::SceneObject* MakeCopy(eng::Template* itemTemplate, eng::Transform* holder, EquipmentViewObjects& copies);
     void Attach();
     void Detach();
 
@@ -127,6 +158,8 @@ private:
     IDamagable* _damagable = nullptr;
     IAttacker* _attacker = nullptr;
     eng::Ref<PlayerAnimationEventsListener> _attachedListener;  // the relay Attach joined
+    eng::OrderedMap<EquipmentSlot, EquipmentViewObjects> _equipmentViewObjectsData;
+    int _playerCharacterLayer = -1;  // resolved by Init; -1 leaves the copies' layers alone
     bool _isAttached = false;
     bool _isHandsHolderActive = true;
     bool _isBackLightActive = false;

@@ -1,6 +1,9 @@
 #include "Config/Config.h"
 #include "GameCore/Stats/EquipmentId.h"
+#include "GameCore/Player/FarWeaponItem.h"
 #include "content/ContentSprites.h"
+#include "content/EquipmentTemplates.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -63,6 +66,31 @@ TEST_F(ContentConfigTest, EveryItemTheGameCanMakeHasARowAndAnIcon) {
     eng::LogCapture log;
     for (const std::string& id : ids) config->GetEquipmentIcon(id);
     EXPECT_EQ(log.Lines().size(), 0u);
+}
+
+// The hero shows every item it can hold: each row, the empty-slot items among them, has a visual
+// template whose copies carry a FarWeaponItem at the root.
+TEST_F(ContentConfigTest, EveryItemHasAVisualTemplate) {
+    eng::LogCapture log;
+    RegisterEquipmentTemplates();
+    auto withTemplates = Config::Load();
+    ASSERT_NE(withTemplates, nullptr);
+    for (const eng::LogLine& line : log.Lines()) EXPECT_EQ(line.text.find("EquipmentsPrefabs"), std::string::npos) << line.text;
+    const auto& prefabs = withTemplates->EquipmentsPrefabs();
+    eng::Engine engine;
+    for (auto& [id, row] : withTemplates->EquipmentData()) {
+        auto found = prefabs.find(id);
+        ASSERT_TRUE(found != prefabs.end() && found->second) << id;
+        eng::SceneObject* copy = engine.Instantiate(found->second);
+        ASSERT_NE(copy, nullptr) << id;
+        EXPECT_NE(copy->GetComponent<FarWeaponItem>(), nullptr) << id;
+        EXPECT_GT(copy->transform().childCount(), 0) << id;
+    }
+    EXPECT_EQ(prefabs.size(), withTemplates->EquipmentData().size());
+    // The editor's rebuild from the table finds the same templates.
+    auto before = prefabs;
+    withTemplates->ConfigureEquipmentPrefabs();
+    EXPECT_EQ(withTemplates->EquipmentsPrefabs(), before);
 }
 
 TEST_F(ContentConfigTest, EveryLocationAndStageHasOrdinaryAndRareDrops) {

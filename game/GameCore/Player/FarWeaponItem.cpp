@@ -1,0 +1,7 @@
+#include "GameCore/Player/FarWeaponItem.h"
+
+#include "engine/core/Transform.h"
+
+void FarWeaponItem::SetHand(bool isLeft) {
+    transform().localScale = isLeft ? glm::vec3(1.0f, 1.0f, 1.0f) : glm::vec3(-1.0f, 1.0f, 1.0f);
+}
