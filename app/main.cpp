@@ -1,6 +1,7 @@
 // The headless player: boots the game in its boot scene with the shipped content, runs frames
 // at a fixed step, feeds scripted or automatic input, and prints the log.
 
+#include "SheetsImportCommand.h"
 #include "content/GameContent.h"
 #include "content/Player.h"
 #include "engine/core/Log.h"
@@ -100,12 +101,14 @@ int main(int argc, char** argv) {
     app.add_option("--script", scriptFile, "Script of timed input events");
     app.add_flag("--autoplay", options.autoplay, "Let the game play itself");
     app.add_option("--start-scene", options.startScene, "Start the process in this scene");
+    SheetsImportCommand importSheets(app);
     CLI11_PARSE(app, argc, argv);
 
     std::ios::sync_with_stdio(false);
     eng::Log::AddSink([](const eng::LogLine& line) {
         std::cout << eng::ToString(line.level) << ": " << line.text << '\n';
     });
+    if (importSheets.Chosen()) return importSheets.Run();
 
     if (!scriptFile.empty()) {
         std::optional<std::string> text = ReadScript(scriptFile);

@@ -1,7 +1,15 @@
 #include "Config/Config.h"
 
+#include "Config/SheetsImport.h"
+#include "Config/SheetsImportSettings.h"
+#include "Config/SheetsPageParser.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+
+Config::Config() = default;
+
+// An import still running is dropped with its request.
+Config::~Config() = default;
 
 const eng::Sprite* Config::GetEquipmentIcon(const std::string& equipmentId) const {
     if (!_equpmentSprites) _equpmentSprites.emplace();
@@ -26,4 +34,47 @@ void Config::ConfigureEquipmentPrefabs() {
             prefabs.emplace(std::move(id), std::move(t));
     }
     _equipmentsPrefabs = std::move(prefabs);
+}
+
+SheetsImportSettings Config::ShippedSheetsSettings() {
+    SheetsImportSettings settings;
+    settings.SpreadsheetId = _spreadsheetId;
+    settings.CredentialsFileName = _credentialsFileName;
+    return settings;
+}
+
+void Config::DownloadRemoteSheetsData() { DownloadRemoteSheetsData(ShippedSheetsSettings()); }
+
+void Config::DownloadRemoteSheetsData(const SheetsImportSettings& settings) {
+    if (IsDownloadingRemoteSheetsData()) {
+        eng::Log::Warning("The spreadsheet import is already running.");
+        return;
+    }
+    _sheetsImport = std::make_unique<SheetsImport>(*this, settings);
+    _sheetsImport->Start();
+}
+
+bool Config::IsDownloadingRemoteSheetsData() const { return _sheetsImport && _sheetsImport->IsRunning(); }
+
+bool Config::ParseData(ConfigPages page, const SheetRows& rows) {
+    SheetCellError error;
+    bool parsed = true;
+    switch (page) {
+        case ConfigPages::Equipment:
+            if (auto table = ParseEquipmentPage(rows, error))
+                _equipmentData = std::move(*table);
+            else
+                parsed = false;
+            break;
+        case ConfigPages::LevelDrop:
+            if (auto table = ParseLevelDropPage(rows, _equipmentData, error))
+                _levelDropData = std::move(*table);
+            else
+                parsed = false;
+            break;
+    }
+    if (!parsed)
+        eng::LogError("Error parsing Google Sheets page {0}, row {1}, column {2}: {3}.", ToString(page),
+                      error.RowIndex + FIRST_SHEET_ROW, error.Column, error.Reason);
+    return parsed;
 }

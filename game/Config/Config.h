@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BattleField/EnemyType.h"
+#include "Config/ConfigPages.h"
 #include "Config/EquipmentConfigData.h"
 #include "Config/LevelDropData.h"
 #include "Config/StatsIconsHolder.h"
@@ -20,6 +21,8 @@
 namespace eng {
 class Template;
 }
+class SheetsImport;
+struct SheetsImportSettings;
 
 // Maps of the asset enumerate in insertion order (the equipment table's order is the import's).
 // Being vector-backed they are replaced by moving, never copy-assigned.
@@ -34,7 +37,8 @@ public:
     // Resource path of an item's visual template, followed by the item id.
     static constexpr const char* EQUIPMENT_PREFABS_PATH = "EquipmentSets/EquipmentFar/EquipmentFar_";
 
-    Config() = default;
+    Config();
+    ~Config();
     Config(const Config&) = delete;
     Config& operator=(const Config&) = delete;
 
@@ -112,7 +116,28 @@ public:
     // Editor: rebuilds EquipmentsPrefabs from the equipment table; rows without a template are skipped.
     void ConfigureEquipmentPrefabs();
 
+    // Editor: fills the equipment and drop tables from the spreadsheet's pages, with the shipped
+    // settings or the given ones. Starts and returns at once; the import goes on over the frames
+    // of the running engine and reports only through the log. Ignored, with a warning, while one runs.
+    void DownloadRemoteSheetsData();
+    void DownloadRemoteSheetsData(const SheetsImportSettings& settings);
+    bool IsDownloadingRemoteSheetsData() const;
+    // The import's settings as shipped: the real service, the spreadsheet and key file named below.
+    static SheetsImportSettings ShippedSheetsSettings();
+
+    // Puts the equipment and drop tables into `asset` (the asset's JSON form) as FromJson reads
+    // them; the other members are left as they are.
+    void WriteTablesTo(nlohmann::ordered_json& asset) const;
+    // The asset's text in the shipped file's layout: one table row per line.
+    static std::string DumpAsset(const nlohmann::ordered_json& asset);
+
 private:
+    friend class SheetsImport;
+
+    // Replaces the page's table with one built from its rows. A bad cell writes one error line
+    // naming the page, the row and the column, and leaves the old table; false then.
+    bool ParseData(ConfigPages page, const SheetRows& rows);
+
     // Settings of the editor-time spreadsheet import.
     static constexpr std::string_view _spreadsheetId = "";
     static constexpr std::string_view _credentialsFileName = "SheetsCredentials.json";
@@ -135,4 +160,6 @@ private:
     std::vector<const eng::Sprite*> _nearHandSprites;
     // Icon cache; absent until the first request. Not part of the asset.
     mutable std::optional<std::unordered_map<std::string, const eng::Sprite*>> _equpmentSprites;
+    // The spreadsheet import, running or ended; none before the first.
+    std::unique_ptr<SheetsImport> _sheetsImport;
 };

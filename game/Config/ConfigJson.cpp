@@ -10,13 +10,16 @@
 // are sprite or template paths.
 #include "Config/Config.h"
 
+#include "Config/SlotListText.h"
 #include "GameCore/Stats/EquipmentId.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -109,21 +112,9 @@ std::optional<EquipmentConfigData> ReadEquipmentRow(const Json& json, std::strin
     if (r.Ok() && *level < 1) r.Fail("\"Level\" must be 1 or more");
 
     EquipmentConfigData row;
-    if (r.Ok()) {
-        // "ArmR/ArmL": one slot per piece, in order; an empty piece names none.
-        std::string_view rest = *slotsText;
-        while (r.Ok()) {
-            auto cut = rest.find('/');
-            std::string_view piece = rest.substr(0, cut);
-            auto slot = ParseEquipmentSlot(piece);
-            if (!slot || *slot == EquipmentSlot::None)
-                r.Fail(fmt::format("\"EquipmentSlots\" names no slot: \"{0}\"", piece));
-            else
-                row.EquipmentSlots->push_back(*slot);
-            if (cut == std::string_view::npos) break;
-            rest.remove_prefix(cut + 1);
-        }
-    }
+    std::string_view badPiece;
+    if (r.Ok() && !ParseSlotList(*slotsText, *row.EquipmentSlots, badPiece))
+        r.Fail(fmt::format("\"EquipmentSlots\" names no slot: \"{0}\"", badPiece));
     // Two optional stat pairs; a later pair naming the same stat replaces the earlier value.
     for (int pair = 1; pair <= 2 && r.Ok(); ++pair) {
         std::string typeKey = fmt::format("Stat{0}Type", pair);
@@ -374,3 +365,111 @@ std::unique_ptr<Config> Config::FromJson(const nlohmann::ordered_json& json) {
     }
     return config;
 }
+
+namespace {
+
+// A stat value as the shortest number that reads back as the same float ("0.1", not
+// 0.10000000149011612); whole values as integers, as authors write them.
+Json StatNumber(float value) {
+    if (value == std::trunc(value) && std::fabs(value) < 1e15f) return static_cast<std::int64_t>(value);
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double shortest = 0.0;
+    std::from_chars(text, end, shortest);
+    return shortest;
+}
+
+std::string Scalar(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// On one line: {"a": 1, "b": [2, 3]}.
+std::string Inline(const Json& value) {
+    std::string out;
+    if (value.is_object()) {
+        out = "{";
+        for (auto& [key, item] : value.items()) {
+            if (out.size() > 1) out += ", ";
+            out += Scalar(key) + ": " + Inline(item);
+        }
+        return out + "}";
+    }
+    if (value.is_array()) {
+        out = "[";
+        for (auto& item : value) {
+            if (out.size() > 1) out += ", ";
+            out += Inline(item);
+        }
+        return out + "]";
+    }
+    return Scalar(value);
+}
+
+// Objects open over lines; an array of plain values stays on one line, and an array of rows
+// takes one line per row.
+std::string Layout(const Json& value, int indent) {
+    std::string pad(static_cast<std::size_t>(indent), ' ');
+    std::string inner(static_cast<std::size_t>(indent) + 2, ' ');
+    if (value.is_object() && !value.empty()) {
+        std::string out = "{\n";
+        bool first = true;
+        for (auto& [key, item] : value.items()) {
+            if (!first) out += ",\n";
+            first = false;
+            out += inner + Scalar(key) + ": " + Layout(item, indent + 2);
+        }
+        return out + "\n" + pad + "}";
+    }
+    if (value.is_array() && !value.empty()) {
+        bool rows = std::any_of(value.begin(), value.end(), [](const Json& v) { return v.is_structured(); });
+        if (!rows) return Inline(value);
+        std::string out = "[\n";
+        bool first = true;
+        for (auto& item : value) {
+            if (!first) out += ",\n";
+            first = false;
+            out += inner + Inline(item);
+        }
+        return out + "\n" + pad + "]";
+    }
+    return Inline(value);
+}
+
+}  // namespace
+
+void Config::WriteTablesTo(nlohmann::ordered_json& asset) const {
+    Json equipment = Json::array();
+    for (auto& [id, row] : _equipmentData) {
+        // The row form holds two stat pairs: the stats that are not 0, in the table's order. A
+        // stat set to 0 reads the same as one left out.
+        Json pairs[2] = {{{"Type", ""}, {"Value", 0}}, {{"Type", ""}, {"Value", 0}}};
+        std::size_t named = 0;
+        for (auto& [stat, value] : row.Stats->StatsDictionary()) {
+            if (value.Value() == 0.0f) continue;
+            if (named == 2) {
+                eng::LogError("Config: row {0} has more than two stats; only the first two are written.", id);
+                break;
+            }
+            pairs[named++] = {{"Type", ToString(stat)}, {"Value", StatNumber(value.Value())}};
+        }
+        equipment.push_back({{"EquipmentType", ToString(row.EquipmentType)},
+                             {"EquipmentSlots", SlotListText(*row.EquipmentSlots)},
+                             {"Level", row.Level},
+                             {"DisplayedName", row.DisplayedName},
+                             {"PointsForMerge", row.PointsForMerge},
+                             {"Stat1Type", pairs[0]["Type"]},
+                             {"Stat1Value", pairs[0]["Value"]},
+                             {"Stat2Type", pairs[1]["Type"]},
+                             {"Stat2Value", pairs[1]["Value"]},
+                             {"PowerScore", row.PowerScore}});
+    }
+    Json drops = Json::array();
+    for (const ::LevelDropData& row : _levelDropData)
+        drops.push_back({{"LevelIndex", row.LevelIndex},
+                         {"StageIndex", row.StageIndex},
+                         {"PoolType", ToString(row.PoolType)},
+                         {"EquipmentType", ToString(row.EquipmentType)},
+                         {"EquipmentLevel", row.EquipmentLevel}});
+    asset["EquipmentData"] = std::move(equipment);
+    asset["LevelDropData"] = std::move(drops);
+}
+
+std::string Config::DumpAsset(const nlohmann::ordered_json& asset) { return Layout(asset, 0) + "\n"; }

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -153,6 +155,59 @@ TEST_F(ContentConfigTest, SpriteMapsCoverEveryLevelAndHandsAndStats) {
     EXPECT_NE(config->EmptyPlayerEquipmentSlotBg(), nullptr);
     EXPECT_EQ(config->EquipmentsPrefabs().size(), config->EquipmentData().size());
     EXPECT_EQ(config->EnemiesPrefabs().size(), 7u);
+}
+
+// What the spreadsheet import writes: the tables in the form the loader reads, the rest of the
+// asset as it was, in the shipped file's layout.
+TEST_F(ContentConfigTest, WrittenTablesLoadBackAsTheSameTables) {
+    std::ifstream in(eng::Resources::ContentDirectory() + "/Config.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto asset = nlohmann::ordered_json::parse(text.str());
+    EXPECT_EQ(Config::DumpAsset(asset), text.str());
+
+    auto written = asset;
+    written["EquipmentData"] = nlohmann::ordered_json::array();
+    written["LevelDropData"] = nlohmann::ordered_json::array();
+    config->WriteTablesTo(written);
+    for (auto& [key, value] : asset.items()) {
+        if (key == "EquipmentData" || key == "LevelDropData") continue;
+        EXPECT_EQ(written[key], value) << key;
+    }
+    std::string dumped = Config::DumpAsset(written);
+    EXPECT_NE(dumped.find(R"("Stat2Type": "AttackSpeed", "Stat2Value": 0.1,)"), std::string::npos);
+
+    eng::LogCapture log;
+    auto reloaded = Config::FromJson(nlohmann::ordered_json::parse(dumped));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    auto& before = config->EquipmentData();
+    auto& after = reloaded->EquipmentData();
+    ASSERT_EQ(after.size(), before.size());
+    for (auto b = before.begin(), a = after.begin(); b != before.end(); ++b, ++a) {
+        SCOPED_TRACE(b->first);
+        EXPECT_EQ(a->first, b->first);
+        EXPECT_EQ(a->second.EquipmentType, b->second.EquipmentType);
+        EXPECT_EQ(a->second.Level, b->second.Level);
+        EXPECT_EQ(*a->second.EquipmentSlots, *b->second.EquipmentSlots);
+        EXPECT_EQ(a->second.DisplayedName, b->second.DisplayedName);
+        EXPECT_EQ(a->second.PointsForMerge, b->second.PointsForMerge);
+        EXPECT_EQ(a->second.PowerScore, b->second.PowerScore);
+        auto& bs = b->second.Stats->StatsDictionary();
+        auto& as = a->second.Stats->StatsDictionary();
+        ASSERT_EQ(as.size(), bs.size());
+        for (std::size_t i = 0; i < bs.size(); ++i) {
+            EXPECT_EQ(as[i].first, bs[i].first);
+            EXPECT_EQ(as[i].second.Value(), bs[i].second.Value());
+        }
+    }
+    ASSERT_EQ(reloaded->LevelDropData().size(), config->LevelDropData().size());
+    for (std::size_t i = 0; i < config->LevelDropData().size(); ++i) {
+        const LevelDropData& b = config->LevelDropData()[i];
+        const LevelDropData& a = reloaded->LevelDropData()[i];
+        EXPECT_EQ(std::tie(a.LevelIndex, a.StageIndex, a.PoolType, a.EquipmentType, a.EquipmentLevel),
+                  std::tie(b.LevelIndex, b.StageIndex, b.PoolType, b.EquipmentType, b.EquipmentLevel));
+    }
 }
 
 }  // namespace
