@@ -34,6 +34,6 @@ for i in "${!targets[@]}"; do
   if wait "${pids[$i]}"; then status=ok; else status=FINDING; failed=1; fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "build/fuzz/$t.log" | tail -1)
   echo "fuzz $t: $status, ${runs:-?} executions in $seconds s (log: build/fuzz/$t.log)"
-  [ "$status" = ok ] || grep -E "ERROR|fuzz finding|Test unit written" "build/fuzz/$t.log" | head -5
+  [ "$status" = ok ] || grep -E "ERROR|fuzz finding|Test unit written" "build/fuzz/$t.log" | head -5 || true
 done
 exit $failed
