@@ -87,7 +87,7 @@ void HeadlessPlayer::Quit() {
     _engine->SendApplicationQuit();
 }
 
-int RunPlayer(const PlayerOptions& options) {
+std::int64_t RunPlayer(const PlayerOptions& options) {
     HeadlessPlayer player(options);
     while (player.Step()) {
     }

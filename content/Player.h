@@ -16,7 +16,7 @@
 // How the headless player runs the game.
 struct PlayerOptions {
     std::filesystem::path prefsFile;  // empty: an in-memory store
-    int frames = 1800;
+    std::int64_t frames = 1800;
     float fps = 60.0f;
     uint32_t seed = 0;
     std::string startScene = "InitBoot";
@@ -42,7 +42,7 @@ public:
     void Quit();
 
     eng::Engine& engine() { return *_engine; }
-    int FramesRun() const { return _framesRun; }
+    std::int64_t FramesRun() const { return _framesRun; }
 
 private:
     void Notice(const std::string& text) const;
@@ -54,10 +54,10 @@ private:
     std::unique_ptr<eng::Engine> _engine;
     std::unique_ptr<AutoPlayer> _autoPlayer;  // with --autoplay
     std::size_t _nextEvent = 0;
-    int _framesRun = 0;
+    std::int64_t _framesRun = 0;
     bool _quit = false;
 };
 
 // Boots, runs the frames feeding the script, then delivers application quit.
 // Returns the number of frames run.
-int RunPlayer(const PlayerOptions& options);
+std::int64_t RunPlayer(const PlayerOptions& options);

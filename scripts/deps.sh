@@ -3,7 +3,8 @@
 set -euo pipefail
 PACKAGES=(g++ cmake make nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libtweeny-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          libcurl4-openssl-dev libssl-dev)
+          libcurl4-openssl-dev libssl-dev
+          clang-14 libclang-rt-14-dev)  # the fuzz targets
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -57,9 +57,7 @@ void InputDevice::Sample() {
     }
 
     FrameMarks marks;
-    std::size_t applied = 0;
-    while (applied < _queue.size() && Apply(_queue[applied], marks)) ++applied;
-    _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(applied));
+    while (!_queue.empty() && Apply(_queue.front(), marks)) _queue.pop_front();
 }
 
 bool InputDevice::Apply(const Raw& e, FrameMarks& marks) {

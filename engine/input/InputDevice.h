@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <deque>
 #include <set>
 #include <string>
 #include <string_view>
@@ -99,7 +100,7 @@ private:
     bool EndFinger(int finger, glm::vec2 p, TouchPhase phase, FrameMarks& marks);
     Finger* FindFinger(int finger);
 
-    std::vector<Raw> _queue;
+    std::deque<Raw> _queue;  // taken from the front: a long backlog costs nothing per frame
     bool _mouseDown = false;
     bool _mouseHeld = false;
     bool _mouseUp = false;

@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 #include <cstdlib>
@@ -48,13 +49,22 @@ Template* Resources::LoadTemplate(const std::string& path) {
     return it == templates.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::string> Resources::TemplatePaths(const std::string& prefix) {
+    std::vector<std::string> paths;
+    for (auto it = Reg().templates.lower_bound(prefix); it != Reg().templates.end(); ++it) {
+        if (it->first.compare(0, prefix.size(), prefix) != 0) break;
+        paths.push_back(it->first);
+    }
+    return paths;
+}
+
 std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& path) {
     std::ifstream in(Reg().contentDir + "/" + path + ".json");
     if (!in) return std::nullopt;
     std::stringstream ss;
     ss << in.rdbuf();
     try {
-        return nlohmann::ordered_json::parse(ss.str());
+        return ReadJson<nlohmann::ordered_json>(ss.str());
     } catch (const std::exception& e) {
         LogError("Resource {0} is not valid JSON: {1}", path, e.what());
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -25,8 +26,11 @@ public:
     // Templates (named object-tree builders).
     static void RegisterTemplate(const std::string& path, std::shared_ptr<Template> t);
     static Template* LoadTemplate(const std::string& path);
+    // Paths of the registered templates that start with prefix, in path order.
+    static std::vector<std::string> TemplatePaths(const std::string& prefix);
 
-    // JSON assets: the file "<content dir>/<path>.json". Missing: none; not valid JSON: none and an error line.
+    // JSON assets: the file "<content dir>/<path>.json". Missing: none; not valid JSON, or nested
+    // deeper than MAX_JSON_DEPTH: none and an error line.
     static std::optional<nlohmann::ordered_json> LoadJson(const std::string& path);
 
     // The content folder that JSON assets are read from.

@@ -1,11 +1,38 @@
 #include "engine/runner/InputScript.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <sstream>
 
 namespace eng {
 
 namespace {
+
+// Bytes of a bad line that its error message echoes.
+constexpr std::size_t MAX_ECHOED_BYTES = 80;
+
+// The line as an error message shows it: cut to a readable length (never inside a character)
+// and with control characters written as escapes, so a stray binary line cannot flood or steer
+// the terminal.
+std::string Echo(const std::string& line) {
+    std::size_t end = line.size();
+    if (end > MAX_ECHOED_BYTES) {
+        end = MAX_ECHOED_BYTES;
+        while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c == 0x7F)
+            out += fmt::format("\\x{:02x}", c);
+        else
+            out += static_cast<char>(c);
+    }
+    if (end < line.size()) out += fmt::format("... ({0} bytes)", line.size());
+    return out;
+}
+
 bool ReadNumber(std::istringstream& in, double& out) {
     std::string token;
     if (!(in >> token)) return false;
@@ -26,7 +53,7 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
     int lineNo = 0;
     double last = 0.0;
     auto fail = [&](const std::string& why) {
-        error = "script line " + std::to_string(lineNo) + ": " + why + ": \"" + raw + "\"";
+        error = "script line " + std::to_string(lineNo) + ": " + why + ": \"" + Echo(raw) + "\"";
         return std::nullopt;
     };
     while (std::getline(lines, raw)) {

@@ -19,7 +19,8 @@ struct ScriptEvent {
 // Parses a script: one event per line, "TIME down X Y", "TIME move X Y", "TIME up X Y",
 // "TIME key NAME", "TIME background", "TIME foreground", "TIME quit". Blank lines and lines
 // starting with '#' are skipped. Events are kept in file order; times must not decrease.
-// On the first bad line, returns none and sets error to a message naming its line number.
+// On the first bad line, returns none and sets error to a message naming its line number and
+// quoting the line (its first 80 bytes, control characters escaped).
 std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text, std::string& error);
 
 }  // namespace eng

@@ -51,7 +51,7 @@ void InitBootManager::OnCreate() {
 
     eng::Scene* active = eng::Engine::Current().GetActiveScene();
     if (active && active->name == BOOT_SCENE_NAME)
-        LoadGameScene(_save ? _save->LocationIndex : 1);
+        LoadGameScene(_save ? ValidatedLocationIndex() : 1);
     else if (_save)
         _save->TutorialStepIndex = -2;
 }
@@ -62,6 +62,15 @@ void InitBootManager::OnDestroy() {
 }
 
 void InitBootManager::OnZentrikInitialized() { eng::Log::Info("Zentrik initialized successfully."); }
+
+int InitBootManager::ValidatedLocationIndex() {
+    if (_save->LocationIndex < 1) {
+        // No scene answers it; the record follows, so that the drop rows agree with the scene.
+        eng::LogError("Location index {0} is below 1; playing location 1", _save->LocationIndex);
+        _save->LocationIndex = 1;
+    }
+    return _save->LocationIndex;
+}
 
 int InitBootManager::SceneNumberOf(int locationIndex) {
     if (locationIndex < 5) return locationIndex;
@@ -82,8 +91,8 @@ eng::Routine InitBootManager::LoadAsync(std::string sceneName) {
     co_await eng::WaitFrame{};
     auto op = eng::Engine::Current().LoadSceneAsync(sceneName, eng::LoadSceneMode::Single);
     if (!op) {
-        // No such scene: nothing will ever load, so the cover comes off and the routine ends.
-        eng::LogError("Game scene {0} could not be loaded.", sceneName);
+        // No such scene (the engine has said so): nothing will ever load, so the cover comes off
+        // and the routine ends.
         if (loadScreen) loadScreen->SetActive(false);
         _loading = false;
         co_return;

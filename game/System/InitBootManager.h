@@ -53,6 +53,8 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    // The stored location, set to 1 with an error line when it is below 1.
+    int ValidatedLocationIndex();
     eng::Routine LoadAsync(std::string sceneName);
 
     Timer* _timer = nullptr;

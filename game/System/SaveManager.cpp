@@ -1,5 +1,6 @@
 #include "System/SaveManager.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/platform/PrefsStore.h"
 
 #include <cctype>
@@ -67,20 +68,37 @@ void SaveManager::DebugSaveGameData(const SaveGameModel& dataModel) { StoreRecor
 SaveGameModel SaveManager::LoadSaveGameData() {
     eng::PrefsStore& prefs = eng::Prefs();
     if (!prefs.HasKey(SAVE_KEY)) return SaveGameModel();
+    if (!prefs.HasString(SAVE_KEY)) {
+        eng::LogError("The save record under {0} is not text; starting from a default record", SAVE_KEY);
+        KeepUnreadableRecord();
+        return SaveGameModel();
+    }
     const std::string text = prefs.GetString(SAVE_KEY);
     if (IsBlank(text)) return SaveGameModel();
     try {
-        eng::FloatJson json = eng::FloatJson::parse(text);
+        eng::FloatJson json = eng::ReadJson<eng::FloatJson>(text);
         if (json.is_null()) return SaveGameModel();
         SaveGameModel model;
         from_json(json, model);
         return model;
     } catch (const std::exception& e) {
         eng::Log::Error(e.what());
-        // The next save replaces the unreadable text; a copy under a key of its own keeps it.
-        prefs.SetString(UNREADABLE_SAVE_KEY, text);
+        KeepUnreadableRecord();
         return SaveGameModel();
     }
+}
+
+std::string SaveManager::UnreadableSaveKey(int n) {
+    return n == 1 ? std::string(UNREADABLE_SAVE_KEY) : std::string(UNREADABLE_SAVE_KEY) + "_" + std::to_string(n);
+}
+
+void SaveManager::KeepUnreadableRecord() {
+    // The next save replaces the unreadable record; a copy under a key of its own keeps it, beside
+    // any copy kept before.
+    eng::PrefsStore& prefs = eng::Prefs();
+    int n = 1;
+    while (prefs.HasKey(UnreadableSaveKey(n))) ++n;
+    prefs.CopyKey(SAVE_KEY, UnreadableSaveKey(n));
 }
 
 void SaveManager::ClearGameSave() {

@@ -2,6 +2,7 @@
 
 #include "SaveModels/SaveGameModel.h"
 #include "engine/core/FloatJson.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -15,8 +16,11 @@
 class SaveManager {
 public:
     static constexpr const char* SAVE_KEY = "TORVANE_2_SAVE_KEY";
-    // Where a stored record that could not be read is kept, so that no save is lost to a bad read.
+    // Where a stored record that could not be read is kept, so that no save is lost to a bad read;
+    // a later one goes under the first free of "..._2", "..._3" and so on.
     static constexpr const char* UNREADABLE_SAVE_KEY = "TORVANE_2_SAVE_KEY_UNREADABLE";
+    // The key of the n-th kept unreadable record, from 1.
+    static std::string UnreadableSaveKey(int n);
 
     // The outcome of LoadDataFromFile. Reads complete before the call returns, so a caller that
     // waits for IsCompleted() finds it done at once.
@@ -37,7 +41,8 @@ public:
     // The same as SaveGameData, for the debug key.
     void DebugSaveGameData(const SaveGameModel& dataModel);
     // The stored record, or a default one when there is none, it is null or empty, or it cannot
-    // be read (one error line; the text stays stored until the next save replaces it).
+    // be read or is not text (one error line; the record stays stored until the next save
+    // replaces it, and a copy is kept under the first free unreadable key).
     SaveGameModel LoadSaveGameData();
     // Deletes the stored record if there is one; does not flush the store.
     static void ClearGameSave();
@@ -51,6 +56,8 @@ public:
     void SaveDataToFile(const T& dataModel, const std::string& path);
 
 private:
+    // Copies the stored record under the first free unreadable key.
+    static void KeepUnreadableRecord();
     // The text at path, or none after writing the two request-failure lines.
     static std::optional<std::string> RequestText(const std::string& path);
     // Writes text to path; a failure writes an error line.
@@ -64,7 +71,7 @@ SaveManager::LoadResult<T> SaveManager::LoadDataFromFile(const std::string& path
         std::optional<std::string> text = RequestText(path);
         if (text) {
             T value{};
-            eng::FloatJson::parse(*text).get_to(value);
+            eng::ReadJson<eng::FloatJson>(*text).get_to(value);
             result._value.emplace(std::move(value));
             return result;
         }

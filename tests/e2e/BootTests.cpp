@@ -58,6 +58,18 @@ TEST(Boot, StoredLocationPicksItsScene) {
     EXPECT_EQ(run.notices[1], "scene loaded \"GameScene_3\"");
 }
 
+TEST(Boot, AStoredLocationBelowOneIsOneErrorAndTheFirstLocation) {
+    TempDir dir;
+    TempDir::Write(dir / "prefs.json", R"({"TORVANE_2_SAVE_KEY":"{\"LocationIndex\":-3,\"TutorialStepIndex\":-2}"})");
+    PlayerRun run;
+    RunPlayer(Options(dir / "prefs.json", 60, run));
+    EXPECT_EQ(run.log.Texts(eng::LogLevel::Error),
+              std::vector<std::string>{"Location index -3 is below 1; playing location 1"});
+    ASSERT_GE(run.notices.size(), 2u);
+    EXPECT_EQ(run.notices[1], "scene loaded \"GameScene_1\"");
+    EXPECT_EQ(eng::FloatJson::parse(StoredRecord(dir / "prefs.json")).at("LocationIndex"), 1);
+}
+
 TEST(Boot, CorruptRecordIsOneErrorAndADefaultRecord) {
     TempDir dir;
     TempDir::Write(dir / "prefs.json", R"({"TORVANE_2_SAVE_KEY":"{not json"})");

@@ -31,3 +31,22 @@ TEST(InputScript, BadLinesNameTheirLineNumber) {
         EXPECT_EQ(error.rfind(prefix, 0), 0u) << error;
     }
 }
+
+TEST(InputScript, ABadLineIsEchoedCutShortWithControlCharactersEscaped) {
+    const struct {
+        std::string line;
+        std::string error;
+    } cases[] = {
+        {"1 down " + std::string(10'000'000, '9'),
+         "script line 1: expected X Y: \"1 down " + std::string(73, '9') + "... (10000007 bytes)\""},
+        {"1 \x1b[2Jboom\x07", "script line 1: unknown event: \"1 \\x1b[2Jboom\\x07\""},
+        // Never inside a character: the cut steps back to the start of the last whole one.
+        {"1 " + std::string(77, 'a') + "\xc3\xa9z", "script line 1: unknown event: \"1 " + std::string(77, 'a') +
+                                                      "... (82 bytes)\""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(eng::ParseInputScript(c.line + "\n", error));
+        EXPECT_EQ(error, c.error);
+    }
+}

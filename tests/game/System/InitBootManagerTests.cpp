@@ -86,12 +86,23 @@ TEST_F(BootManager, UnknownSceneEndsTheLoadAndALaterLoadWorks) {
     Start("GameScene_1");
     boot->LoadGameScene(0);  // "GameScene_0" is not in the build
     E().RunFrames(2);
-    EXPECT_GE(log.Count(eng::LogLevel::Error), 1);
+    EXPECT_EQ(log.Texts(eng::LogLevel::Error),
+              std::vector<std::string>{"Scene 'GameScene_0' couldn't be loaded because it is not in the build."});
     EXPECT_FALSE(boot->loadScreen->activeSelf());
     EXPECT_FALSE(boot->IsLoading());
     boot->LoadGameScene(2);
     E().RunFrames(5);
     EXPECT_EQ(loaded.back(), "GameScene_2");
+}
+
+TEST_F(BootManager, AStoredLocationBelowOnePlaysLocationOne) {
+    save.LocationIndex = 0;
+    Start("InitBoot");
+    E().RunFrames(5);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"InitBoot", "GameScene_1"}));
+    EXPECT_EQ(log.Texts(eng::LogLevel::Error),
+              std::vector<std::string>{"Location index 0 is below 1; playing location 1"});
+    EXPECT_EQ(save.LocationIndex, 1);  // the drop rows follow the scene
 }
 
 TEST_F(BootManager, StartedInAGameSceneLoadsNothingAndTurnsTheTutorialOff) {

@@ -1,11 +1,14 @@
 #include "System/SaveManager.h"
 
+#include "engine/core/FloatJson.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PrefsStore.h"
 #include "support/ScopedPrefs.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -147,6 +150,67 @@ TEST_F(SaveManagerTest, InvalidJsonLogsTheReaderMessageAndKeepsTheText) {
     _manager.SaveGameData(m);
     EXPECT_NE(Stored(), broken);
     EXPECT_EQ(eng::Prefs().GetString(SaveManager::UNREADABLE_SAVE_KEY), broken);
+}
+
+TEST_F(SaveManagerTest, ARecordNestedTooDeepIsUnreadableAndKept) {
+    const std::string deep = R"({"PlayerEquipments":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    Store(deep);
+    EXPECT_TRUE(_manager.LoadSaveGameData() == SaveGameModel());
+    EXPECT_EQ(_log.Texts(LogLevel::Error), std::vector<std::string>{"JSON nested deeper than 128 levels"});
+    _manager.SaveGameData(SaveGameModel());
+    EXPECT_EQ(eng::Prefs().GetString(SaveManager::UNREADABLE_SAVE_KEY), deep);
+}
+
+TEST_F(SaveManagerTest, ASaveKeyThatHoldsNoTextIsAnUnreadableRecordAndIsKept) {
+    const std::function<void(eng::PrefsStore&)> stores[] = {
+        [](eng::PrefsStore& p) { p.SetInt(SaveManager::SAVE_KEY, 5); },
+        [](eng::PrefsStore& p) { p.SetFloat(SaveManager::SAVE_KEY, 2.5f); },
+        [](eng::PrefsStore& p) { p.SetFloat(SaveManager::SAVE_KEY, std::numeric_limits<float>::quiet_NaN()); },
+    };
+    for (const auto& store : stores) {
+        _log.Clear();
+        _prefs.Store().DeleteAll();
+        store(_prefs.Store());
+        EXPECT_TRUE(_manager.LoadSaveGameData() == SaveGameModel());
+        EXPECT_EQ(_log.Texts(LogLevel::Error),
+                  std::vector<std::string>{
+                      "The save record under TORVANE_2_SAVE_KEY is not text; starting from a default record"});
+        _manager.SaveGameData(SaveGameModel());
+        EXPECT_EQ(Stored(), kDefaultText);
+        EXPECT_TRUE(_prefs.Store().HasKey(SaveManager::UNREADABLE_SAVE_KEY));
+        EXPECT_FALSE(_prefs.Store().HasString(SaveManager::UNREADABLE_SAVE_KEY));
+    }
+}
+
+TEST(SaveManager, AnObjectUnderTheSaveKeyIsKeptAsItWasInTheFile) {
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    TempDir::Write(file, R"({"TORVANE_2_SAVE_KEY":{"Coins":5}})");
+    eng::LogCapture log;
+    SaveManager manager;
+    {
+        ScopedPrefs prefs(file);
+        EXPECT_TRUE(manager.LoadSaveGameData() == SaveGameModel());
+        manager.SaveGameData(SaveGameModel());
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(TempDir::Read(file),
+              std::string(R"({"TORVANE_2_SAVE_KEY":)") + eng::FloatJson(kDefaultText).dump() +
+                  R"(,"TORVANE_2_SAVE_KEY_UNREADABLE":{"Coins":5}})");
+}
+
+TEST_F(SaveManagerTest, EachUnreadableRecordIsKeptBesideTheEarlierOnes) {
+    for (const char* text : {"{one", "{two", "{three"}) {
+        Store(text);
+        _manager.LoadSaveGameData();
+        _manager.SaveGameData(SaveGameModel());
+    }
+    EXPECT_EQ(SaveManager::UnreadableSaveKey(1), SaveManager::UNREADABLE_SAVE_KEY);
+    EXPECT_EQ(SaveManager::UnreadableSaveKey(2), "TORVANE_2_SAVE_KEY_UNREADABLE_2");
+    EXPECT_EQ(eng::Prefs().GetString(SaveManager::UnreadableSaveKey(1)), "{one");
+    EXPECT_EQ(eng::Prefs().GetString(SaveManager::UnreadableSaveKey(2)), "{two");
+    EXPECT_EQ(eng::Prefs().GetString(SaveManager::UnreadableSaveKey(3)), "{three");
+    EXPECT_EQ(_log.Count(LogLevel::Error), 3);
 }
 
 TEST_F(SaveManagerTest, NullOrEmptyTextGivesTheDefaultSilently) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/UI/Huds/EquipmentHud/EquipmentHudFixture.h"
+#include "support/HitAreas.h"
 
 #include <gmock/gmock.h>
 
@@ -84,6 +85,17 @@ TEST_F(EquipmentHudViewTest, OpeningAndClosingSlideTheScreenAndSwitchTheCamera) 
     EXPECT_EQ(Anchored("RightEquipmentHolder").x, EquipmentHudView::HOLDER_CLOSED_X);
     EXPECT_TRUE(Interactable());
     EXPECT_THAT(events, ::testing::ElementsAre("opened", "closed"));
+}
+
+// Open, the slots, the cells, the sell slot and the chest button each have a place of their own:
+// a press at the right arm's slot below the chest button is the slot's alone.
+TEST_F(EquipmentHudViewTest, OpenNoTwoControlsShareAPlace) {
+    hud->OpenInventory();
+    Frame(3);
+    EXPECT_THAT(OverlappingHitAreas(view->gameObject(), false), ::testing::IsEmpty());
+    const eng::Rect chest = view->OpenCloseButton()->gameObject()->GetComponent<eng::RectTransform>()->WorldRect();
+    const eng::Rect armR = view->GetPlayerEquipmentIconsTransform(Slot::ArmR)->WorldRect();
+    EXPECT_LE(chest.max().y, armR.min().y);
 }
 
 TEST_F(EquipmentHudViewTest, ItemsArrivingWhileClosedAreMarkedNewWhenTheScreenNextOpens) {
