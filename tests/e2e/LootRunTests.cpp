@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 // The headless player left to itself from a fresh install, through the real content: it taps the
 // barrels it sees, chests open as the hero walks by, coins and items fly in and are booked, and
