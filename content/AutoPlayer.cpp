@@ -1,8 +1,10 @@
 #include "content/AutoPlayer.h"
 
+#include "BattleField/StaticDropItems/BarrelDropLoot.h"
 #include "GameCore/Stats/EquipmentData.h"
 #include "UI/Custom/PlayerEquipmentSlotView.h"
 #include "UI/Custom/PlayerInventorySlotView.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputDevice.h"
 #include "engine/platform/Screen.h"
@@ -47,6 +49,9 @@ constexpr const char* SELL_SLOT = "SellEquipmentSlot";
 constexpr const char* NEW_ITEMS_BADGE = "NewItemsBadge";
 constexpr const char* FULL_MARK = "FullIcon";
 constexpr int DRAG_FRAMES = 8;
+constexpr const char* CLOSED_MODEL = "Closed";
+constexpr float BARREL_SEEN_WITHIN = 25.0f;  // world units: closer, a barrel is big enough to tap
+constexpr float BARREL_MIDDLE = 0.7f;        // its height's middle
 
 bool Fits(const EquipmentData& item, EquipmentSlot slot) {
     const auto* slots = item.EquipmentSlots();
@@ -113,6 +118,8 @@ bool AutoPlayer::Decide(eng::Engine& engine) {
     glm::vec2 leftAt, rightAt;
     const bool leftReady = Usable(left, leftAt);
     const bool rightReady = Usable(right, rightAt);
+    // Barrels go by as the hero walks: they come before the items, which wait in the inventory.
+    if (TapBarrel(engine)) return true;
     if (!left && !right) {
         // Out of melee, new items marked on the chest: open the inventory to sort them.
         glm::vec2 mark;
@@ -136,6 +143,26 @@ bool AutoPlayer::Decide(eng::Engine& engine) {
     Tap(useLeft ? leftAt : rightAt);
     Wait(_random.Range(4, 12));
     return true;
+}
+
+// A closed barrel in view, near enough and not under any control: tap it.
+bool AutoPlayer::TapBarrel(eng::Engine& engine) {
+    auto* camera = engine.FindObjectOfType<eng::Camera>();
+    if (!camera) return false;
+    const glm::vec2 screen = eng::Screen::Size();
+    for (BarrelDropLoot* barrel : engine.FindObjectsOfType<BarrelDropLoot>()) {
+        eng::Transform* closed = barrel->transform().Find(CLOSED_MODEL);
+        if (!closed || !closed->gameObject()->activeInHierarchy()) continue;
+        const glm::vec3 middle = barrel->transform().position() + glm::vec3(0.0f, BARREL_MIDDLE, 0.0f);
+        const glm::vec3 at = camera->WorldToScreenPoint(middle);
+        if (at.z <= camera->nearClipPlane || at.z > BARREL_SEEN_WITHIN) continue;
+        if (at.x < 0.0f || at.y < 0.0f || at.x >= screen.x || at.y >= screen.y) continue;
+        if (!eng::EventSystem::Current().RaycastAll(glm::vec2(at)).empty()) continue;
+        Tap(glm::vec2(at));
+        Wait(10);
+        return true;
+    }
+    return false;
 }
 
 // One move per look, as a player would: merge an item into its twin, equip it where it beats what

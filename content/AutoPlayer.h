@@ -17,7 +17,9 @@ class SceneObject;
 // Plays the game as a person would: it looks only at what is on screen (which controls are
 // shown, uncovered and usable, and where) and acts only through the input device, one pointer
 // step per frame. It closes the inventory when the stage waits, sorts the items it sees in the
-// inventory, presses the attack buttons when they can be pressed and dodges now and then.
+// inventory (merging twins, equipping what beats the worn item, selling the rest), taps the closed
+// barrels it sees, lets chests open as the hero walks by, presses the attack buttons when they can
+// be pressed and dodges now and then.
 class AutoPlayer {
 public:
     explicit AutoPlayer(uint32_t seed) : _random(seed) {}
@@ -36,6 +38,7 @@ private:
     void Wait(int frames);
     bool Decide(eng::Engine& engine);
     bool SortInventory(eng::Engine& engine);
+    bool TapBarrel(eng::Engine& engine);
 
     eng::Random _random;
     std::deque<Step> _steps;

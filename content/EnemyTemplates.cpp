@@ -9,6 +9,7 @@
 #include "BattleField/TakeDamageViewHolder.h"
 #include "GameCore/Player/PlayerAnimationEventsListener.h"
 #include "System/ComponentPoolFactory.h"
+#include "content/LootTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -143,6 +144,8 @@ eng::SceneObject* BuildEnemy(const EnemyKind& kind) {
 
     EnemyView::Settings settings;
     settings.enemyType = kind.type;
+    settings.lootDropIconPrefab = eng::Resources::LoadTemplate(LOOT_DROP_ICON_UI_TEMPLATE_PATH);
+    settings.lootDropIconWorldPrefab = eng::Resources::LoadTemplate(LOOT_DROP_ICON_TEMPLATE_PATH);
     for (const auto& [type, value] : kind.stats) settings.statsDictionary.Items().emplace_back(type, value);
 
     auto* animator = root->AddComponent<eng::Animator>();

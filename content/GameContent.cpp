@@ -7,6 +7,8 @@
 #include "content/EquipmentTemplates.h"
 #include "content/GameScenes.h"
 #include "content/GameTemplates.h"
+#include "content/LootTemplates.h"
+#include "content/MainHudTemplate.h"
 #include "content/WindowTemplates.h"
 #include "System/InitBootManager.h"
 #include "engine/core/Engine.h"
@@ -21,6 +23,8 @@ void RegisterGameContent() {
     RegisterGameTemplates();
     RegisterBattleWindowTemplate();
     RegisterEquipmentHudTemplate();
+    RegisterMainHudTemplate();
+    RegisterLootTemplates();
     RegisterWindowTemplates();
     RegisterGameScenes();
     eng::Engine::RegisterBeforeFirstScene(&InitBootManager::RootInitialize);

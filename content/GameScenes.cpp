@@ -7,6 +7,7 @@
 #include "Installers/GameSceneInstaller.h"
 #include "System/ComponentPoolFactory.h"
 #include "content/EnemyTemplates.h"
+#include "content/LootTemplates.h"
 #include "content/SceneParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -36,6 +37,21 @@ eng::SceneObject* Create(const char* name, eng::SceneObject* parent = nullptr) {
     return eng::Engine::Current().CreateObject(name, parent ? &parent->transform() : nullptr);
 }
 
+void Place(const char* templatePath, const glm::vec3& at, eng::SceneObject* parent) {
+    if (eng::Template* t = eng::Resources::LoadTemplate(templatePath))
+        eng::Engine::Current().Instantiate(t, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &parent->transform());
+}
+
+// A stage's barrels beside the hero's way, where it sees them coming, and its chest, well over
+// the 8 units that open it ahead of the spawn point, so that none opens during the start-up pause.
+// The first location's first stage has the tutorial's barrel in place of its first barrel.
+void PlaceDropObjects(int sceneNumber, int stage, float startZ, eng::SceneObject* drops) {
+    const bool tutorial = sceneNumber == 1 && stage == 1;
+    Place(tutorial ? BARREL_TUTOR_TEMPLATE_PATH : BARREL_TEMPLATE_PATH, {-2.5f, 0.0f, startZ + 9.0f}, drops);
+    Place(CHEST_TEMPLATE_PATH, {1.5f, 0.0f, startZ + 19.0f}, drops);
+    Place(BARREL_TEMPLATE_PATH, {2.5f, 0.0f, startZ + 27.0f}, drops);
+}
+
 // One stage of a location: spawn and end points along +z, its enemies between them at ground
 // height, a few units apart so that the hero meets them one or two at a time.
 LevelView* BuildStage(int sceneNumber, int stage, float startZ) {
@@ -51,7 +67,9 @@ LevelView* BuildStage(int sceneNumber, int stage, float startZ) {
     view->LevelPoints.EndPoint = &end->transform();
     auto* enemies = Create("Enemies", stageObject);
     view->EnemiesParent = &enemies->transform();
-    view->DropObjects = &Create("DropObjects", stageObject)->transform();
+    auto* drops = Create("DropObjects", stageObject);
+    view->DropObjects = &drops->transform();
+    if (stage > 0) PlaceDropObjects(sceneNumber, stage, startZ, drops);
 
     // Stronger and more varied enemies in later locations and stages.
     static constexpr EnemyType ROSTER[] = {EnemyType::PeasantWithClub,   EnemyType::PeasantWithFork,
@@ -92,6 +110,7 @@ void BuildGameScene(int number) {
     pool.count = 10;
     pool.content = &Create("DamageNumbers")->transform();
     scene.DamageFlyInfoPool = Create("DamageNumberPool")->AddComponent<ComponentPoolFactory>(pool);
+    scene.UiCoinsIconPrefab = eng::Resources::LoadTemplate(LOOT_COINS_ICON_UI_TEMPLATE_PATH);
     auto* sceneObjects = Create("SceneObjectsHolder")->AddComponent<SceneObjectsHolder>(scene);
 
     auto* scope = Create("SceneContext");

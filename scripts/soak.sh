@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Lets the sanitizer build of the player (build/test/game, made by ./test.sh) play itself for
 # SECONDS of game time (default 3600) and fails on any error or warning line but the hero's
-# prescribed walk diagnostic, on a leak or any other sanitizer report, and on a failed exit.
+# prescribed walk diagnostic (an error while it walks to an enemy, a warning while it walks to the
+# stage's end), on a leak or any other sanitizer report, and on a failed exit.
 #   scripts/soak.sh [SECONDS] [SEED]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-3600}
 seed=${2:-11}
 game=build/test/game
-allowed='error: Invalid switch to move animation'
+allowed=$'error: Invalid switch to move animation\nwarning: Invalid switch to move animation'
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

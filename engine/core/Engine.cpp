@@ -108,7 +108,8 @@ Engine::~Engine() {
     _objects.clear();
     _sceneContainer.reset();
     _projectContainer.reset();
-    _tweens->KillAll();
+    // Everything the tweens' callbacks could reach is gone.
+    _tweens->DropAll();
     SetCurrentTweenManager(_previous ? _previous->_tweens.get() : nullptr);
     g_current = _previous;
 }

@@ -10,7 +10,13 @@ void ParticleEffect::ForEach(bool withChildren, Fn&& fn) {
         fn(*this);
         return;
     }
-    for (ParticleEffect* effect : gameObject()->GetComponentsInChildren<ParticleEffect>(true)) fn(*effect);
+    // Walked in place, without gathering a list: loot icons start their glow in the middle of a flight.
+    gameObject()->Visit(true, [&fn](const SceneObject* o) {
+        for (const auto& c : o->components())
+            if (!c->IsDestroyed())
+                if (auto* effect = dynamic_cast<ParticleEffect*>(c.get())) fn(*effect);
+        return true;
+    });
 }
 
 void ParticleEffect::Play(bool withChildren) {

@@ -54,6 +54,10 @@ void TweenHandle::ApplyOnComplete(TweenCallback fn) {
     if (detail::TweenCore* core = Core()) core->onComplete = std::move(fn);
 }
 
+void TweenHandle::ApplyOnKill(TweenCallback fn) {
+    if (detail::TweenCore* core = Core()) core->onKill = std::move(fn);
+}
+
 void TweenHandle::ApplyLivenessCheck(std::function<bool()> check) {
     if (detail::TweenCore* core = Core()) core->liveness = std::move(check);
 }

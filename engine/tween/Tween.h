@@ -39,6 +39,7 @@ protected:
     void ApplyTarget(const void* target);
     void ApplyOnUpdate(TweenCallback fn);
     void ApplyOnComplete(TweenCallback fn);
+    void ApplyOnKill(TweenCallback fn);
     void ApplyLivenessCheck(std::function<bool()> check);
 
     TweenManager* _manager = nullptr;
@@ -82,6 +83,13 @@ public:
     // Runs once, after the final value is applied, in the frame the tween ends; never on a plain kill.
     Self& OnComplete(TweenCallback fn) {
         ApplyOnComplete(std::move(fn));
+        return self();
+    }
+    // Runs once when the tween is killed without completing: a Kill or KillAll (one that does not
+    // ask for completion), a failing liveness check, or a getter or setter that threw. Only tweens,
+    // sequences and delayed calls made directly on the manager report it, not those in a sequence.
+    Self& OnKill(TweenCallback fn) {
+        ApplyOnKill(std::move(fn));
         return self();
     }
     // Asked before every step; once it returns false the tween is killed without completing.

@@ -228,6 +228,7 @@ void TweenCore::Release() {
     target = nullptr;
     onUpdate = nullptr;
     onComplete = nullptr;
+    onKill = nullptr;
     liveness = nullptr;
     driver.reset();
     entries.clear();
@@ -241,6 +242,7 @@ void TweenCore::Release() {
     killed = false;
     busy = false;
     pendingComplete = false;
+    killReported = false;
 }
 
 }  // namespace eng::detail

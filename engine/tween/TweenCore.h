@@ -58,6 +58,7 @@ public:
     const void* target = nullptr;
     TweenCallback onUpdate;
     TweenCallback onComplete;
+    TweenCallback onKill;  // a top-level tween killed without completing
     std::function<bool()> liveness;  // may be empty
     DriverRoom driverRoom;
     DriverPtr driver;  // made in driverRoom, so it ends before the room
@@ -76,6 +77,7 @@ public:
     bool killed = false;
     bool busy = false;             // inside Render: completion is deferred
     bool pendingComplete = false;  // a complete-kill asked for while busy
+    bool killReported = false;     // onKill has run
 
 private:
     void RenderTween(float position);

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenDriver.h"
@@ -118,6 +119,13 @@ void TweenManager::Advance(TweenCore& core, float dt) {
         }
     }
     if (!core.IsLive()) _needsCollect = true;
+    if (core.killed && !core.completed) ReportKill(core);
+}
+
+void TweenManager::ReportKill(TweenCore& core) {
+    if (core.killReported || core.parent || _dropping) return;
+    core.killReported = true;
+    if (core.onKill) Guarded(core.kind == TweenCore::Kind::Sequence ? "sequence on-kill" : "tween on-kill", core.onKill);
 }
 
 int TweenManager::Kill(const void* tagOrTarget, bool complete) {
@@ -151,6 +159,12 @@ int TweenManager::KillAll(bool complete) {
     return killed;
 }
 
+void TweenManager::DropAll() {
+    _dropping = true;
+    KillAll();
+    _dropping = false;
+}
+
 void TweenManager::KillOne(TweenCore& core, bool complete) {
     ++_lockDepth;
     KillCore(core, complete);
@@ -168,6 +182,7 @@ void TweenManager::KillCore(TweenCore& core, bool complete) {
     }
     if (complete && core.TargetAlive()) core.Finish();
     core.killed = true;
+    if (!core.completed) ReportKill(core);
 }
 
 bool TweenManager::IsTweening(const void* tagOrTarget) const { return CountByTag(tagOrTarget) > 0; }

@@ -28,7 +28,7 @@ class TweenCore;
 // - A tween ending in a frame has its final value applied, then its on-complete run, in that frame.
 // - Tweens created during an Update (also inside its callbacks) take their first step at the next Update.
 // - Kill and KillAll are safe anywhere, inside tween callbacks too: a killed tween takes no further
-//   step and does not complete, unless the kill asks for completion.
+//   step and does not complete, unless the kill asks for completion; it runs its on-kill instead.
 // - An exception escaping a getter, setter or callback is logged as an error line; a tween whose
 //   getter or setter threw is killed, the others go on.
 // - Only tweens, sequences and delayed calls made directly here are matched by Kill and the
@@ -71,6 +71,9 @@ public:
     // Kills the tweens whose id or target is `tagOrTarget` (none matches nothing); returns how many.
     int Kill(const void* tagOrTarget, bool complete = false);
     int KillAll(bool complete = false);
+    // Kills every tween without completing it and without its on-kill: for the end of a run of the
+    // engine, when what the callbacks would reach is gone already.
+    void DropAll();
 
     bool IsTweening(const void* tagOrTarget) const;
     int CountByTag(const void* tagOrTarget) const;
@@ -101,6 +104,8 @@ private:
     void Advance(detail::TweenCore& core, float dt);
     void KillCore(detail::TweenCore& core, bool complete);
     void KillOne(detail::TweenCore& core, bool complete);
+    // Runs a killed top-level tween's on-kill, once.
+    void ReportKill(detail::TweenCore& core);
     void ReleaseCore(detail::TweenCore& core);
     // Frees killed and completed tweens once no step or kill is running.
     void Collect();
@@ -114,6 +119,7 @@ private:
     int _lockDepth = 0;
     bool _updating = false;
     bool _needsCollect = false;
+    bool _dropping = false;  // DropAll is under way: kills are not reported
 
     int _tweenCapacity = DEFAULT_TWEEN_CAPACITY;
     int _sequenceCapacity = DEFAULT_SEQUENCE_CAPACITY;

@@ -2,12 +2,15 @@
 
 #include "BattleField/CharacterSpriteUpdater.h"
 #include "BattleField/FlyDamageInfo.h"
+#include "BattleField/StaticDropItems/StaticDropObjectBase.h"
 #include "BattleField/RagdollPart.h"
 #include "Config/Config.h"
 #include "GameCore/Player/PlayerAnimationEventsListener.h"
 #include "GameCore/Player/PlayerController.h"
 #include "GameCore/Player/PlayerView.h"
 #include "GameCore/Stats/EquipmentData.h"
+#include "Loot/LootDropIcon.h"
+#include "Loot/LootDropIconUi.h"
 #include "Managers/BattleManager.h"
 #include "SaveModels/SaveGameModel.h"
 #include "State/WarriorStateMachine/WarriorStateDead.h"
@@ -18,6 +21,7 @@
 #include "State/WarriorStateMachine/WarriorStateStop.h"
 #include "System/ComponentPoolFactory.h"
 #include "System/SceneObjectsHolder.h"
+#include "UI/Huds/EquipmentHud/EquipmentHudMediator.h"
 #include "UI/MVP/UiManager.h"
 #include "Utilites/ListExtensions.h"
 #include "engine/animation/Animator.h"
@@ -30,6 +34,7 @@
 #include "engine/platform/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/geometric.hpp>
 
@@ -61,6 +66,12 @@ constexpr float RAGDOLL_CONE = 45.0f;                      // degrees
 constexpr int LOOT_ROLL_RANGE = 100;
 constexpr int LOOT_NO_DROP_BELOW = 75;  // one kill in four drops
 constexpr int LOOT_MAX_ATTEMPTS = 51;
+constexpr float LOOT_SCATTER = 5.0f;  // world units around the enemy
+constexpr float LOOT_JUMP_POWER = 1.5f;
+constexpr float LOOT_JUMP_SECONDS = 0.5f;
+constexpr float LOOT_FLIGHT_SECONDS = 0.5f;
+constexpr float LOOT_FLIGHT_ARC = 250.0f;  // pixels
+constexpr int LOOT_PATH_RESOLUTION = 10;
 }  // namespace
 
 EnemyView::EnemyView(Settings settings)
@@ -414,6 +425,84 @@ void EnemyView::DropLoot() {
             _lootData->IsSpecial() && _playerController && _playerController->IsHaveEquipItem(*_lootData);
         if (!alreadyHeld) break;
     }
+    DropItem(_lootData, {});
+}
+
+void EnemyView::DropItem(std::shared_ptr<EquipmentData> item, LootArrival onArrived) {
+    eng::Ref<EnemyView> self(this);
+    // Each drop stores its own item, whatever the enemy drops after it.
+    auto arrive = [self, hero = _playerController, item, onArrived = std::move(onArrived)] {
+        // With the inventory full the item is lost.
+        if (hero) hero->SetInventoryEquipment(item);
+        if (EnemyView* enemy = self.Get()) {
+            enemy->OnLootDroppedHandler(item);
+            if (onArrived) onArrived();
+        }
+    };
+    LootDropIcon* worldIcon = _lootDropIconWorldPrefab && _container
+                                  ? _container->Instantiate<LootDropIcon>(_lootDropIconWorldPrefab, transform().parent())
+                                  : nullptr;
+    if (!worldIcon) {
+        arrive();
+        return;
+    }
+    worldIcon->Setup(item);
+    worldIcon->transform().SetPosition(transform().position());
+    const glm::vec3 around = eng::Normalized(eng::Rng().InsideUnitSphere());
+    const glm::vec3 landing =
+        transform().position() + glm::vec3(LOOT_SCATTER * around.x, 0.0f, LOOT_SCATTER * around.z);
+    eng::Ref<LootDropIcon> worldRef(worldIcon);
+    eng::tween::Jump(worldIcon->transform(), landing, LOOT_JUMP_POWER, 1, LOOT_JUMP_SECONDS)
+        .SetEase(eng::Ease::OutSine)
+        .OnComplete([self, worldRef, item, landing, arrive = std::move(arrive)]() mutable {
+            if (LootDropIcon* landed = worldRef.Get()) eng::Engine::Current().Destroy(landed->gameObject());
+            EnemyView* enemy = self.Get();
+            if (!enemy) {
+                arrive();
+                return;
+            }
+            enemy->FlyLootToInventory(item, landing, std::move(arrive));
+        });
+}
+
+void EnemyView::FlyLootToInventory(const std::shared_ptr<EquipmentData>& item, glm::vec3 landing,
+                                   std::function<void()> arrive) {
+    eng::Transform* layer = _uiManager ? _uiManager->FlyIconHolderTransform() : nullptr;
+    LootDropIconUi* icon = _lootDropIconPrefab && _container
+                               ? _container->Instantiate<LootDropIconUi>(_lootDropIconPrefab, layer)
+                               : nullptr;
+    if (icon) {
+        icon->Setup(item);
+        auto* rect = icon->gameObject()->GetComponent<eng::RectTransform>();
+        glm::vec2 local(0.0f);
+        if (rect && _sceneObjectsHolder && _sceneObjectsHolder->WorldToCanvasPoint(landing, local))
+            rect->SetAnchoredPosition(local);
+    }
+    EquipmentHudMediator* hud = nullptr;
+    if (_uiManager) {
+        if (!_uiManager->IsOpened<EquipmentHudMediator>())
+            _uiManager->ShowAdditional<EquipmentHudMediator>(UiElementType::Hud);
+        hud = _uiManager->GetHud<EquipmentHudMediator>();
+    }
+    eng::Transform* chest = hud ? hud->ChestIcon() : nullptr;
+    if (!icon || !chest) {
+        if (icon) eng::Engine::Current().Destroy(icon->gameObject());
+        arrive();
+        return;
+    }
+    const glm::vec3 start = icon->transform().position();
+    const glm::vec3 end = chest->position();
+    const glm::vec3 control = StaticDropObjectBase::GetArcPoint(start, end, LOOT_FLIGHT_ARC);
+    eng::Ref<eng::SceneObject> iconObject(icon->gameObject());
+    eng::Sequence flight = eng::Tweens().NewSequence();
+    flight
+        .Append(eng::tween::Path(icon->transform(), {start, control, end}, LOOT_FLIGHT_SECONDS, LOOT_PATH_RESOLUTION)
+                    .SetEase(eng::Ease::OutSine))
+        .OnComplete([iconObject, arrive = std::move(arrive)] {
+            arrive();
+            if (eng::SceneObject* o = iconObject.Get()) eng::Engine::Current().Destroy(o);
+        })
+        .SetLivenessCheck(eng::tween::AliveWhile(icon->gameObject()));
 }
 
 void EnemyView::OnLootDroppedHandler(const std::shared_ptr<EquipmentData>& item) { OnLootDropped.Raise(item); }

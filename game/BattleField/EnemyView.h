@@ -151,6 +151,15 @@ protected:
     void InitStateMachine();
     void OnLootDroppedHandler(const std::shared_ptr<EquipmentData>& item);
 
+    // What a drop does once its item is stored and OnLootDropped raised, while the enemy exists;
+    // may be empty.
+    using LootArrival = std::function<void()>;
+    // One drop: the item's world icon jumps out of the enemy (0.5 s), then its screen icon flies to
+    // the inventory button (0.5 s, opening the inventory HUD when it is not open), where the item
+    // is stored (lost with the inventory full), OnLootDropped raised and onArrived called. Without
+    // the icon templates or the HUD's button it arrives at once.
+    void DropItem(std::shared_ptr<EquipmentData> item, LootArrival onArrived);
+
     // Injected; scope services, not owned. Any may be none outside a game scene.
     eng::DiContainer* _container = nullptr;
     SaveGameModel* _save = nullptr;
@@ -171,6 +180,8 @@ private:
     void OnHitPlayer();
     void OnAttackHitAnimationEnd();
     void OnDieAnimationCompleteHandler();
+    void FlyLootToInventory(const std::shared_ptr<EquipmentData>& item, glm::vec3 landing,
+                            std::function<void()> arrive);
     void ShootArrow(const glm::vec3& targetPosition, std::function<void()> OnComplete);
     void ShowDamageNumber(float damage);
     // The calls into the hero, kept together.

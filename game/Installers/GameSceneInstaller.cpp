@@ -4,6 +4,7 @@
 #include "Managers/BattleManager.h"
 #include "Managers/CameraManager.h"
 #include "Managers/InputManager.h"
+#include "Managers/LootManager.h"
 #include "System/CameraManagerObjectsHolder.h"
 #include "System/SceneObjectsHolder.h"
 #include "System/Timer.h"
@@ -29,4 +30,5 @@ void GameSceneInstaller::InstallBindings(eng::DiContainer& container) {
     container.BindNew<PlayerController>(view).AlsoAs<IDamagable, IAttacker>();
     container.BindNew<BattleManager>();
     container.BindNew<CameraManager>(_settings.cameraManagerObjectsHolder);
+    container.BindNew<LootManager>();
 }

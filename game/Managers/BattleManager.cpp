@@ -7,11 +7,13 @@
 #include "GameCore/Player/PlayerView.h"
 #include "GameCore/Stats/EquipmentData.h"
 #include "Managers/InputManager.h"
+#include "Managers/LootManager.h"
 #include "SaveModels/SaveGameModel.h"
 #include "System/InitBootManager.h"
 #include "System/SceneObjectsHolder.h"
 #include "System/Timer.h"
 #include "UI/Huds/EquipmentHud/EquipmentHudMediator.h"
+#include "UI/Huds/MainHud/MainHudMediator.h"
 #include "UI/MVP/UiManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,6 +42,8 @@ void BattleManager::Inject(eng::DiContainer& container) {
     _conainer = &container;
     _config = container.Resolve<Config>();
     _initBootManager = container.Resolve<InitBootManager>();
+    // Kept for the scene's wiring only: nothing here reads it.
+    _lootManager = container.TryResolve<LootManager>();
 }
 
 void BattleManager::Initialize() {
@@ -328,9 +332,9 @@ void BattleManager::ResetPlayerEquipment() {
     _playerController->SetEquipment(std::make_shared<EquipmentData>(EquipmentType::Mace, 1, 0), EquipmentSlot::ArmR);
 }
 
-// The main HUD opens here too once it exists; until then the battle runs without it.
 void BattleManager::OpenStartScreens() {
     if (!_uiManager) return;
+    _uiManager->ShowAdditional<MainHudMediator>(UiElementType::Hud);
     _uiManager->ShowAdditional<EquipmentHudMediator>(UiElementType::Hud);
     // A pending tutorial opens the inventory itself, step by step.
     if (_save && _save->TutorialStepIndex == -1) return;

@@ -126,8 +126,7 @@ private:
     SaveGameModel* _save = nullptr;
     eng::DiContainer* _conainer = nullptr;  // used only by ReviveEnemies
     Config* _config = nullptr;              // used only by ReviveEnemies
-    // No operation reads it and nothing binds it yet: always none for now.
-    LootManager* _lootManager = nullptr;
+    LootManager* _lootManager = nullptr;  // no operation reads it
     InitBootManager* _initBootManager = nullptr;
 
     // A default record that replaces _save at a stage's end; never stored.

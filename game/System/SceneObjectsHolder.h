@@ -4,6 +4,9 @@
 
 #include "engine/core/Component.h"
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include <utility>
 #include <vector>
 
@@ -44,6 +47,11 @@ public:
     const std::vector<LevelView*>& LocationLevelViews() const { return _settings.LocationLevelViews; }
     eng::Template* UiCoinsIconPrefab() const { return _settings.UiCoinsIconPrefab; }
     ComponentPoolFactory* DamageFlyInfoPool() const { return _settings.DamageFlyInfoPool; }
+
+    // Where the world camera shows a world point, as a local point of the UI canvas's rectangle
+    // (origin at its centre): what an element laid over the whole canvas takes as its anchored
+    // position to appear over the point. False, with `local` unchanged, without camera or canvas.
+    bool WorldToCanvasPoint(const glm::vec3& world, glm::vec2& local) const;
 
     // Editor validation: shows the editing curvature in the scene view.
     void OnValidate() { eng::Shader::SetGlobalFloat("_Curvature", _settings.curvature); }

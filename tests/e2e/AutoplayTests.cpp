@@ -22,7 +22,7 @@ TEST(Autoplay, PlaysAStageToTheEndOfTheRun) {
     HeadlessPlayer player(options);
     int mostKilled = 0;
     bool dodged = false;
-    while (player.Step() && notices.size() < 3) {
+    while (player.Step()) {
         auto* c = player.engine().SceneContainer();
         if (!c) continue;
         if (auto* battle = c->TryResolve<BattleManager>()) mostKilled = std::max(mostKilled, battle->GetKilledEnemies());

@@ -21,6 +21,7 @@
 #include "Managers/InputManager.h"
 #include "UI/MVP/UiManager.h"
 #include "content/EquipmentHudTemplate.h"
+#include "content/MainHudTemplate.h"
 #include "content/WindowTemplates.h"
 #include "UI/MVP/UiObjectsHolder.h"
 #include "engine/animation/Animator.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/EquipmentRows.h"
+#include "support/ItemVisuals.h"
 #include "support/ScopedPrefs.h"
 
 #include <memory>
@@ -94,21 +96,7 @@ protected:
         config.SetEmptyEquipmentSlotsId({{EquipmentSlot::ArmR, "EmptyHand_1"},
                                          {EquipmentSlot::ArmL, "EmptyHand_1"},
                                          {EquipmentSlot::Body, "EmptyBody_1"}});
-        for (const auto& [id, row] : config.EquipmentData()) {
-            itemTemplates.push_back(eng::Template::Make("Item_" + id, [name = "Item_" + id] {
-                auto* root = eng::Engine::Current().CreateObject(name);
-                root->AddComponent<FarWeaponItem>();
-                auto* part = eng::Engine::Current().CreateObject("Part", &root->transform());
-                eng::Engine::Current().CreateObject("Detail", &part->transform());
-                return root;
-            }));
-        }
-        ConfigMap<std::string, eng::Template*> prefabs;
-        for (const auto& t : itemTemplates) prefabs.emplace(t->name().substr(5), t.get());
-        config.SetEquipmentsPrefabs(std::move(prefabs));
-        eng::Resources::RegisterSprite("Hands/Empty");
-        eng::Resources::RegisterSprite("Hands/Holding");
-        config.SetNearHandSprites({eng::Resources::LoadSprite("Hands/Empty"), eng::Resources::LoadSprite("Hands/Holding")});
+        itemTemplates = GiveItemVisuals(config);
         playerCharacterLayer = eng::Layers::Register(PlayerView::PLAYER_CHARACTER_LAYER);
         config.SetPlayerMeleeAttackDistance(M);
         config.SetPlayerRangeAttackDistance(R);
@@ -123,6 +111,7 @@ protected:
         // not open the inventory, so no inventory pause stands in the way of the hero's tests.
         save.TutorialStepIndex = -1;
         RegisterEquipmentHudTemplate();
+        RegisterMainHudTemplate();
         RegisterWindowTemplates();
 
         BuildScene();

@@ -16,6 +16,13 @@
 #include "UI/MVP/UiObjectsHolder.h"
 #include "bench/support/SteadyFrames.h"
 #include "content/EnemyTemplates.h"
+#include "content/LootTemplates.h"
+#include "BattleField/StaticDropItems/StaticDropObjectBase.h"
+#include "Loot/LootCoinsIcon.h"
+#include "Loot/LootCoinsIconUi.h"
+#include "Loot/LootDropIcon.h"
+#include "Loot/LootDropIconUi.h"
+#include "Managers/LootManager.h"
 #include "content/GameContent.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
@@ -53,7 +60,8 @@
 namespace {
 
 constexpr const char* SCENE_NAME = "BattleBench";
-int g_enemyCount = 0;  // read by the scene builder
+int g_enemyCount = 0;     // read by the scene builder
+bool g_withLoot = false;  // read by the scene builder: a barrel and a chest on the stage
 
 eng::SceneObject* Create(const char* name, eng::SceneObject* parent = nullptr) {
     return eng::Engine::Current().CreateObject(name, parent ? &parent->transform() : nullptr);
@@ -71,7 +79,15 @@ LevelView* BuildStage(int stage, int enemyCount) {
     view->LevelPoints.EndPoint = &end->transform();
     auto* enemies = Create("Enemies", stageObject);
     view->EnemiesParent = &enemies->transform();
-    view->DropObjects = &Create("DropObjects", stageObject)->transform();
+    auto* drops = Create("DropObjects", stageObject);
+    view->DropObjects = &drops->transform();
+    if (stage > 0 && g_withLoot) {
+        // Out of the fight's way: only the loot stand-in opens them.
+        for (auto [path, at] : {std::pair{BARREL_TEMPLATE_PATH, glm::vec3(-3.0f, 0.0f, 30.0f)},
+                                std::pair{CHEST_TEMPLATE_PATH, glm::vec3(3.0f, 0.0f, 40.0f)}})
+            eng::Engine::Current().Instantiate(eng::Resources::LoadTemplate(path), at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                               &drops->transform());
+    }
 
     // Every kind in turn, scattered within sight of the spawn point.
     static constexpr EnemyType KINDS[] = {
@@ -111,6 +127,7 @@ void BuildBattleScene() {
     pool.count = 16 + g_enemyCount;
     pool.content = &Create("DamageNumbers")->transform();
     scene.DamageFlyInfoPool = Create("DamageNumberPool")->AddComponent<ComponentPoolFactory>(pool);
+    scene.UiCoinsIconPrefab = eng::Resources::LoadTemplate(LOOT_COINS_ICON_UI_TEMPLATE_PATH);
     auto* sceneObjects = Create("SceneObjectsHolder")->AddComponent<SceneObjectsHolder>(scene);
     auto* scope = Create("SceneContext");
     scope->AddComponent<eng::SceneContext>();
@@ -168,12 +185,37 @@ private:
     bool _inventoryOpen = false;
 };
 
+// A stage's loot in the air over and over: every LOOT_PERIOD seconds the stage's barrel and chest
+// are closed and shown again, as a stage start does, and both open: the barrel's five coins (and
+// now and then its item) and the chest's three items jump out and fly to the HUD.
+class LootStandIn : public eng::Component {
+public:
+    static constexpr float LOOT_PERIOD = 6.0f;  // seconds; a chest's opening takes 4
+
+    LootStandIn(LootManager* loot, SaveGameModel* save) : _loot(loot), _save(save) {}
+
+    void OnUpdate() override {
+        _clock -= eng::GameTime().deltaTime;
+        if (_clock > 0.0f) return;
+        _clock = LOOT_PERIOD;
+        _loot->EnableDropObjectsByLocationIndex(_save->StageIndex);
+        for (const eng::Ref<StaticDropObjectBase>& drop : _loot->StaticDropObjects())
+            if (StaticDropObjectBase* d = drop.Get()) d->DropLoot();
+    }
+
+private:
+    LootManager* _loot;
+    SaveGameModel* _save;
+    float _clock = 1.0f;
+};
+
 class Battle {
 public:
-    explicit Battle(int enemyCount) {
+    explicit Battle(int enemyCount, bool withLoot = false) {
         eng::SetPrefs(&_prefs);
         RegisterGameContent();
         g_enemyCount = enemyCount;
+        g_withLoot = withLoot;
         eng::Engine::RegisterScene(SCENE_NAME, BuildBattleScene);
         _engine->Boot(SCENE_NAME);
 
@@ -189,6 +231,7 @@ public:
         battle->SetPause(PauseType::LevelEndReached, false);
         _engine->CreateObject("PlayerStandIn")
             ->AddComponent<PlayerStandIn>(hero, battle, scope->Resolve<CameraManager>());
+        if (withLoot) _engine->CreateObject("LootStandIn")->AddComponent<LootStandIn>(scope->Resolve<LootManager>(), save);
     }
     ~Battle() {
         _engine.reset();
@@ -198,6 +241,7 @@ public:
     }
 
     void Frame() { _engine->Step(); }
+    eng::Engine& engine() { return *_engine; }
 
 private:
     eng::PrefsStore _prefs;  // in memory
@@ -212,5 +256,47 @@ void BM_BattleFrame(benchmark::State& state) {
     battle.reset();
 }
 BENCHMARK(BM_BattleFrame)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// Loot icons of a barrel and a chest in the world or in the air.
+int LootIcons(eng::Engine& engine) {
+    return static_cast<int>(engine.FindObjectsOfType<LootDropIcon>().size() +
+                            engine.FindObjectsOfType<LootDropIconUi>().size() +
+                            engine.FindObjectsOfType<LootCoinsIcon>().size() +
+                            engine.FindObjectsOfType<LootCoinsIconUi>().size());
+}
+
+// The battle with a stage's loot in flight. Besides the frame's time and allocations over the whole
+// loot cycle, it reports the allocations of the steady loot frames: frames in which icons are in
+// the air and none is made or destroyed (flights allocate only when they start).
+void BM_BattleFrameWithLoot(benchmark::State& state) {
+    auto battle = std::make_unique<Battle>(static_cast<int>(state.range(0)), true);
+    for (int i = 0; i < 2400; ++i) battle->Frame();
+    long frames = 0, totalAllocations = 0, steadyFrames = 0, steadyAllocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int iconsBefore = LootIcons(battle->engine());
+        const int objectsBefore = battle->engine().ObjectCount();
+        state.ResumeTiming();
+        const long start = AllocationCount();
+        battle->Frame();
+        const long allocations = AllocationCount() - start;
+        state.PauseTiming();
+        totalAllocations += allocations;
+        if (iconsBefore > 0 && LootIcons(battle->engine()) == iconsBefore &&
+            battle->engine().ObjectCount() == objectsBefore) {
+            ++steadyFrames;
+            steadyAllocations += allocations;
+        }
+        ++frames;
+        state.ResumeTiming();
+    }
+    state.counters["allocations_per_frame"] = static_cast<double>(totalAllocations) / static_cast<double>(frames);
+    state.counters["steady_loot_frames"] = static_cast<double>(steadyFrames) / static_cast<double>(frames);
+    state.counters["steady_loot_allocations_per_frame"] =
+        steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+    state.SetLabel("time per frame, loot in flight");
+    battle.reset();
+}
+BENCHMARK(BM_BattleFrameWithLoot)->Arg(0)->Arg(10)->Arg(50)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include "UI/MVP/UiManager.h"
 
+#include "BattleField/StaticDropItems/StaticDropObjectBase.h"
 #include "System/SceneObjectsHolder.h"
+#include "UI/Huds/MainHud/MainHudMediator.h"
 #include "UI/MVP/UiObjectsHolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
+#include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cxxabi.h>
 
@@ -42,6 +48,78 @@ void UiManager::HideAllAdditionals() {
 eng::Transform* UiManager::FlyIconHolderTransform() const {
     return _uiObjectsContainer ? _uiObjectsContainer->FlyIconHolderTransform() : nullptr;
 }
+
+namespace {
+
+// Destroys the flown icon, then tells the caller: the icon is gone before the callback runs.
+struct FlightEnd {
+    eng::Ref<eng::SceneObject> icon;
+    std::function<void()> onComplete;
+    void operator()() const {
+        if (eng::SceneObject* o = icon.Get()) eng::Engine::Current().Destroy(o);
+        if (onComplete) onComplete();
+    }
+};
+
+}  // namespace
+
+eng::Sequence UiManager::StartFlyIconFromWorldPosition(eng::Transform& iconTransform, glm::vec3 startWorldPosition,
+                                                       glm::vec3 endCanvasPosition, std::function<void()> onComplete,
+                                                       float endFlyScale) {
+    auto* iconRect = iconTransform.gameObject()->GetComponent<eng::RectTransform>();
+    glm::vec2 local(0.0f);
+    // The fly-icon layer lies over the canvas, centred on it: a canvas point is an anchored position.
+    if (iconRect && _sceneObjectsHolder && _sceneObjectsHolder->WorldToCanvasPoint(startWorldPosition, local))
+        iconRect->SetAnchoredPosition(local);
+
+    const glm::vec3 p0 = iconTransform.position();
+    const glm::vec3 p1 = StaticDropObjectBase::GetArcPoint(p0, endCanvasPosition, ITEM_FLIGHT_ARC);
+    const float duration = eng::Rng().Range(FLIGHT_MIN_SECONDS, FLIGHT_MAX_SECONDS);
+    eng::SceneObject* icon = iconTransform.gameObject();
+    eng::Sequence flight = eng::Tweens().NewSequence();
+    flight
+        .Append(eng::tween::Path(iconTransform, {p0, p1, endCanvasPosition}, duration, FLIGHT_PATH_RESOLUTION)
+                    .SetEase(eng::Ease::InSine))
+        .Join(eng::tween::Scale(iconTransform, endFlyScale, FLIGHT_SCALE_SECONDS).SetEase(eng::Ease::OutCubic))
+        .OnComplete(FlightEnd{eng::Ref<eng::SceneObject>(icon), std::move(onComplete)})
+        .SetLivenessCheck(eng::tween::AliveWhile(icon));
+    return flight;
+}
+
+eng::Sequence UiManager::StartFlyCoinIconFromCanvasPosition(int /*amount*/, glm::vec3 startOnCanvasPosition,
+                                                            std::function<void()> onComplete) {
+    MainHudMediator* hud = GetHud<MainHudMediator>();
+    eng::Transform* target = hud ? hud->CoinsIconTransform() : nullptr;
+    eng::Template* prefab = _sceneObjectsHolder ? _sceneObjectsHolder->UiCoinsIconPrefab() : nullptr;
+    eng::SceneObject* coin = target && prefab && _container
+                                 ? _container->InstantiateTemplate(prefab, FlyIconHolderTransform())
+                                 : nullptr;
+    if (!coin) {
+        if (target)
+            eng::LogError("No coin icon to fly; the coins are booked at once");
+        else
+            eng::LogError("No main HUD to fly coins to; the coins are booked at once");
+        if (onComplete) onComplete();
+        return {};
+    }
+    coin->transform().SetPosition(startOnCanvasPosition);
+    const glm::vec3 end = target->position();
+    const float arc = static_cast<float>(eng::Rng().Range(COIN_FLIGHT_MIN_ARC, COIN_FLIGHT_MAX_ARC));
+    const float duration = eng::Rng().Range(FLIGHT_MIN_SECONDS, FLIGHT_MAX_SECONDS);
+    const glm::vec3 control = StaticDropObjectBase::GetArcPoint(startOnCanvasPosition, end, arc);
+    eng::Sequence flight = eng::Tweens().NewSequence();
+    flight
+        .Append(eng::tween::Path(coin->transform(), {startOnCanvasPosition, control, end}, duration,
+                                 FLIGHT_PATH_RESOLUTION)
+                    .SetEase(eng::Ease::OutSine))
+        .OnComplete(FlightEnd{eng::Ref<eng::SceneObject>(coin), std::move(onComplete)})
+        .SetLivenessCheck(eng::tween::AliveWhile(coin));
+    return flight;
+}
+
+TutorUi* UiManager::ShowTutorUiObject(int /*tutorialIndex*/) { return nullptr; }
+
+void UiManager::CloseTutorUiObject() {}
 
 eng::Canvas* UiManager::Canvas() const { return _uiObjectsContainer ? _uiObjectsContainer->Canvas() : nullptr; }
 

@@ -2,7 +2,13 @@
 
 #include "UI/MVP/Mediator.h"
 #include "UI/MVP/UiElementType.h"
+#include "engine/core/Object.h"
 #include "engine/di/Lifecycle.h"
+#include "engine/tween/Sequence.h"
+
+#include <glm/vec3.hpp>
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -19,6 +25,7 @@ class Engine;
 class Transform;
 }  // namespace eng
 class SceneObjectsHolder;
+class TutorUi;
 class UiObjectsHolder;
 
 // The game scene's screen service: opens screens by mediator class, finds or creates their views,
@@ -40,6 +47,14 @@ public:
     static constexpr const char* VIEW_NAME = "View";
     static constexpr const char* PATH = "UiElements";
     static constexpr const char* TUTOR_PATH = "Tutor";
+    // Flights of loot to the HUD: pixels of sideways bulge, seconds.
+    static constexpr float ITEM_FLIGHT_ARC = 250.0f;
+    static constexpr float FLIGHT_MIN_SECONDS = 0.5f;
+    static constexpr float FLIGHT_MAX_SECONDS = 0.75f;
+    static constexpr float FLIGHT_SCALE_SECONDS = 0.65f;
+    static constexpr int COIN_FLIGHT_MIN_ARC = 150;
+    static constexpr int COIN_FLIGHT_MAX_ARC = 450;  // excluded
+    static constexpr int FLIGHT_PATH_RESOLUTION = 10;
 
     explicit UiManager(UiObjectsHolder* holder);
     ~UiManager() override;
@@ -81,6 +96,29 @@ public:
     void ForceShow(UiElementType uiType) {
         ForceShow(uiType, typeid(TView));
     }
+
+    // Flies an icon that is already on the fly-icon layer from the screen point of a world point
+    // (where a world icon landed) along an arc to endCanvasPosition (the world position of a
+    // canvas element), scaling it to endFlyScale on the way; then destroys the icon and calls
+    // onComplete (may be empty). It lasts 0.65 to 0.75 s. A flight whose icon is destroyed on the
+    // way (the scene ending) stops without completing, as does one killed with every tween at the
+    // end of a run: the returned sequence's OnKill hears of both.
+    eng::Sequence StartFlyIconFromWorldPosition(eng::Transform& iconTransform, glm::vec3 startWorldPosition,
+                                                glm::vec3 endCanvasPosition, std::function<void()> onComplete,
+                                                float endFlyScale);
+    // Makes a coin icon on the fly-icon layer at a canvas position (a sold item's slot) and flies
+    // it along an arc of its own to the main HUD's coin icon in 0.5 to 0.75 s; then destroys it and
+    // calls onComplete (may be empty). amount plays no part. Without an open main HUD, or without
+    // the coin template, nothing flies: one error line, and onComplete is called at once, so that
+    // the coins are still booked. The returned sequence is inactive then.
+    eng::Sequence StartFlyCoinIconFromCanvasPosition(int amount, glm::vec3 startOnCanvasPosition,
+                                                     std::function<void()> onComplete);
+
+    // The tutorial's overlays come with the tutorial: until then no overlay is ever shown, so this
+    // returns none and its callers take their no-overlay path (they skip the pointing).
+    TutorUi* ShowTutorUiObject(int tutorialIndex);
+    // Closes the overlay on screen; with the tutorial's overlays still to come there is none.
+    void CloseTutorUiObject();
 
     // None without a holder.
     eng::Transform* FlyIconHolderTransform() const;

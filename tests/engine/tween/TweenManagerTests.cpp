@@ -189,6 +189,40 @@ TEST_F(TweenManagerTest, FailedLivenessCheckKillsSilently) {
     EXPECT_TRUE(log.empty());
 }
 
+// Every way a tween can end without completing reports it once; completing never does, nor does
+// a tween nested in a sequence.
+TEST_F(TweenManagerTest, OnKillReportsEachEndWithoutCompletionOnce) {
+    int tag = 0, finish = 0;
+    bool alive = true;
+    float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f, e = 0.0f, f = 0.0f;
+    auto note = [&](const char* what) { return [this, what] { log.push_back(what); }; };
+    Linear(m, a, 1.0f, 1.0f).SetId(&tag).OnKill(note("tag"));
+    Linear(m, b, 1.0f, 1.0f).SetLivenessCheck([&] { return alive; }).OnKill(note("liveness"));
+    m.To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("gone"); }, 1.0f, 1.0f)
+        .OnKill(note("setter"));
+    Linear(m, c, 1.0f, 0.25f).OnKill(note("completed"));
+    eng::Tween handle = Linear(m, d, 1.0f, 1.0f).OnKill(note("handle"));
+    Linear(m, e, 1.0f, 1.0f).SetId(&finish).OnKill(note("completing kill"));
+    eng::Sequence seq = m.NewSequence();
+    seq.Append(Linear(m, f, 1.0f, 1.0f).OnKill(note("nested"))).OnKill(note("sequence"));
+    eng::LogCapture capture;
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"setter"}));
+    log.clear();
+    alive = false;
+    m.Kill(&tag);
+    m.Kill(&finish, true);
+    handle.Kill();
+    Step();
+    m.KillAll();
+    m.KillAll();
+    Linear(m, a, 0.0f, 1.0f).OnKill(note("dropped"));
+    m.DropAll();
+    EXPECT_EQ(m.ActiveCount(), 0);
+    EXPECT_EQ(e, 1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"tag", "handle", "liveness", "sequence"}));
+}
+
 TEST_F(TweenManagerTest, DelayedCallsFireOnceOnTheirClock) {
     int tag = 0;
     m.DelayedCall(0.5f, [&] { log.push_back("scaled"); });

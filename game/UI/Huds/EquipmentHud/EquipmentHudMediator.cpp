@@ -7,6 +7,7 @@
 #include "GameCore/Stats/EquipmentId.h"
 #include "Managers/BattleManager.h"
 #include "Managers/InputManager.h"
+#include "Managers/LootManager.h"
 #include "SaveModels/SaveGameModel.h"
 #include "System/SaveManager.h"
 #include "System/SceneObjectsHolder.h"
@@ -16,6 +17,7 @@
 #include "UI/Custom/PlayerInventorySlotView.h"
 #include "UI/Custom/SellEquipmentSlot.h"
 #include "UI/Huds/EquipmentHud/EquipmentHudModel.h"
+#include "UI/Huds/MainHud/MainHudMediator.h"
 #include "UI/MVP/UiManager.h"
 #include "UI/Windows/RunHud/RunHudMediator.h"
 #include "engine/core/Log.h"
@@ -30,12 +32,6 @@
 #include <algorithm>
 #include <functional>
 
-// The loot service is built on its own; until its header is in the tree the screen runs without it.
-#if __has_include("Managers/LootManager.h")
-#include "Managers/LootManager.h"
-#define EQUIPMENT_HUD_HAS_LOOT_MANAGER 1
-#endif
-
 namespace {
 
 bool Fits(const EquipmentData& item, EquipmentSlot slot) {
@@ -46,28 +42,6 @@ bool Fits(const EquipmentData& item, EquipmentSlot slot) {
 // Two items of one equipment-table row share its slot list object.
 bool SameRow(const EquipmentData& a, const EquipmentData& b) {
     return a.EquipmentSlots() && a.EquipmentSlots() == b.EquipmentSlots();
-}
-
-template <class U>
-concept FliesCoinIcons = requires(U& ui, glm::vec3 start, std::function<void()> onComplete) {
-    ui.StartFlyCoinIconFromCanvasPosition(0, start, onComplete);
-};
-
-// Sale coins fly with the screen service's coin flights once it has them; until then the sale
-// pays at once, so that no sale goes unpaid.
-template <class U>
-void FlyCoinIcons(U* uiManager, int amount, int count, glm::vec3 start, const std::function<void()>& onArrival) {
-    if constexpr (FliesCoinIcons<U>) {
-        if (uiManager) {
-            for (int i = 0; i < count; ++i) uiManager->StartFlyCoinIconFromCanvasPosition(amount, start, onArrival);
-            return;
-        }
-    }
-    (void)amount;
-    (void)count;
-    (void)start;
-    (void)uiManager;
-    onArrival();
 }
 
 }  // namespace
@@ -82,9 +56,7 @@ void EquipmentHudMediator::Inject(eng::DiContainer& container) {
     _timer = container.Resolve<Timer>();
     _battleManager = container.Resolve<BattleManager>();
     _saveManager = container.Resolve<SaveManager>();
-#ifdef EQUIPMENT_HUD_HAS_LOOT_MANAGER
     _lootManager = container.TryResolve<LootManager>();
-#endif
 }
 
 // --- what the screen hands out ---
@@ -208,9 +180,7 @@ void EquipmentHudMediator::OpenInventory() {
 void EquipmentHudMediator::StartStage() {
     const int stage = _save ? _save->StageIndex : 1;
     if (_battleManager) _battleManager->EnableEnemyByLocationIndex(stage);
-#ifdef EQUIPMENT_HUD_HAS_LOOT_MANAGER
     if (_lootManager) _lootManager->EnableDropObjectsByLocationIndex(stage);
-#endif
     if (_battleManager) _battleManager->SetPause(PauseType::LevelEndReached, false);
     if (_playerController) _playerController->PlayerOnLevelPoint(false);
 }
@@ -445,7 +415,15 @@ void EquipmentHudMediator::FlyCoins(int amount, SellEquipmentSlot* sellSlot) {
         *collected = true;
         save->Coins(save->Coins() + amount);
     };
-    FlyCoinIcons(_uiManager, amount, SELL_COIN_ICONS, sellSlot->transform().position(), onArrival);
+    if (!_uiManager || !_uiManager->IsOpened<MainHudMediator>()) {
+        if (_uiManager) eng::LogError("No main HUD to fly coins to; the coins are booked at once");
+        onArrival();
+        return;
+    }
+    // A coin stopped on its way (the end of a run) books the sale too.
+    for (int i = 0; i < SELL_COIN_ICONS; ++i)
+        _uiManager->StartFlyCoinIconFromCanvasPosition(amount, sellSlot->transform().position(), onArrival)
+            .OnKill(onArrival);
 }
 
 int EquipmentHudMediator::FreeCellForOrigin() const {

@@ -138,7 +138,7 @@ private:
     BattleManager* _battleManager = nullptr;
     SaveManager* _saveManager = nullptr;
     Config* _config = nullptr;
-    LootManager* _lootManager = nullptr;  // none until the scene binds one
+    LootManager* _lootManager = nullptr;
 
     eng::Ref<eng::RectTransform> _canvasrectTransform;    // the UI canvas's, kept at Show; places the drag widget
     eng::Ref<DraggableUiEquipmentBase> _draggedFromSlot;  // the widget the current drag started on

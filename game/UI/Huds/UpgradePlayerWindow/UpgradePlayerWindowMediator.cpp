@@ -4,6 +4,7 @@
 #include "GameCore/Player/PlayerController.h"
 #include "Managers/BattleManager.h"
 #include "Managers/CameraManager.h"
+#include "Managers/LootManager.h"
 #include "SaveModels/SaveGameModel.h"
 #include "UI/MVP/UiManager.h"
 #include "engine/di/DiContainer.h"
@@ -12,13 +13,6 @@
 
 #include <cmath>
 #include <limits>
-
-// The loot service is built on its own; until its header is in the tree the window starts the
-// stage without it.
-#if __has_include("Managers/LootManager.h")
-#include "Managers/LootManager.h"
-#define UPGRADE_WINDOW_HAS_LOOT_MANAGER 1
-#endif
 
 namespace {
 
@@ -41,9 +35,7 @@ void UpgradePlayerWindowMediator::Inject(eng::DiContainer& container) {
     _battleManager = container.Resolve<BattleManager>();
     _playerController = container.Resolve<PlayerController>();
     _cameraManager = container.Resolve<CameraManager>();
-#ifdef UPGRADE_WINDOW_HAS_LOOT_MANAGER
     _lootManager = container.TryResolve<LootManager>();
-#endif
 }
 
 void UpgradePlayerWindowMediator::Show() {
@@ -110,9 +102,7 @@ void UpgradePlayerWindowMediator::Play() {
     if (!_playerController || !_playerController->PlayerOnLevelPoint()) return;
     const int stage = _save ? _save->StageIndex : 1;
     if (_battleManager) _battleManager->EnableEnemyByLocationIndex(stage);
-#ifdef UPGRADE_WINDOW_HAS_LOOT_MANAGER
     if (_lootManager) _lootManager->EnableDropObjectsByLocationIndex(stage);
-#endif
     if (_battleManager) _battleManager->SetPause(PauseType::LevelEndReached, false);
     _playerController->PlayerOnLevelPoint(false);
 }

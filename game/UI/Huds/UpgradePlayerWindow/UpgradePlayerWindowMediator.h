@@ -57,5 +57,5 @@ private:
     BattleManager* _battleManager = nullptr;
     PlayerController* _playerController = nullptr;
     CameraManager* _cameraManager = nullptr;
-    LootManager* _lootManager = nullptr;  // none until the scene binds one
+    LootManager* _lootManager = nullptr;
 };

@@ -291,7 +291,7 @@ TEST_F(PlayerControllerTest, EOpensTheInventoryAndItsHudWhenNoneIsOpen) {
         EquipmentHudMediator* hud = ui->GetHud<EquipmentHudMediator>();
         ASSERT_NE(hud, nullptr) << hudOpen;
         EXPECT_FALSE(hud->IsClosed()) << hudOpen;
-        EXPECT_EQ(ui->OpenedCount(), 1) << hudOpen;
+        EXPECT_EQ(ui->OpenedCount(), 2) << hudOpen;  // the main HUD and one inventory HUD
         EXPECT_TRUE(battle->IsPausedByType(PauseType::InventoryOpen)) << hudOpen;
     }
 }

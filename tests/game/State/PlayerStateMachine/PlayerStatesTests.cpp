@@ -331,7 +331,7 @@ TEST_F(PlayerStatesTest, MeleeSwapsTheInventoryHudForTheBattleWindowWhileItLasts
     ASSERT_TRUE(ui->IsOpened<EquipmentHudMediator>());
     battle->SetPause(PauseType::ChestOpen, true);
     EXPECT_FALSE(ui->IsOpened<BattleWindowMediator>());
-    EXPECT_EQ(ui->OpenedCount(), 1);  // that one HUD only
+    EXPECT_EQ(ui->OpenedCount(), 2);  // that one inventory HUD, beside the main HUD
 
     battle->SetPause(PauseType::ChestOpen, false);
     Frame(2);
@@ -342,7 +342,7 @@ TEST_F(PlayerStatesTest, MeleeSwapsTheInventoryHudForTheBattleWindowWhileItLasts
     battle->SetPause(PauseType::ChestOpen, true);
     EXPECT_FALSE(ui->IsOpened<BattleWindowMediator>());
     EXPECT_TRUE(ui->IsOpened<EquipmentHudMediator>());
-    EXPECT_EQ(ui->OpenedCount(), 1);
+    EXPECT_EQ(ui->OpenedCount(), 2);
 }
 
 TEST_F(PlayerStatesTest, TheStateLineNamesEverySwitch) {

@@ -22,6 +22,8 @@
 #include "UI/MVP/UiManager.h"
 #include "UI/MVP/UiObjectsHolder.h"
 #include "content/EquipmentHudTemplate.h"
+#include "content/LootTemplates.h"
+#include "content/MainHudTemplate.h"
 #include "content/WindowTemplates.h"
 #include "engine/di/DiContainer.h"
 #include "engine/resources/Resources.h"
@@ -83,6 +85,8 @@ protected:
         save.TutorialStepIndex = -1;
 
         RegisterEquipmentHudTemplate();
+        RegisterMainHudTemplate();
+        RegisterLootTemplates();
         RegisterWindowTemplates();
         BuildScene();
         Start();
@@ -117,6 +121,7 @@ protected:
         SceneObjectsHolder::Settings scene;
         scene.UiCanvas = canvas;
         scene.LocationLevelViews = {nullptr, stage};
+        scene.UiCoinsIconPrefab = eng::Resources::LoadTemplate(LOOT_COINS_ICON_UI_TEMPLATE_PATH);
         sceneHolder = E().CreateObject("SceneObjectsHolder")->AddComponent<SceneObjectsHolder>(scene);
         cameraHolder = E().CreateObject("Cameras")->AddComponent<CameraManagerObjectsHolder>();
         // Inactive: nothing here loads scenes.

@@ -227,6 +227,7 @@ TEST_F(EquipmentHudMediatorTest, ASalePaysTwiceThePowerScoreOnceWhetherTheItemWa
     Drag(AtCell(4), AtSell());
     EXPECT_EQ(Cell(4), nullptr);
     EXPECT_EQ(SavedCell(4), "-");
+    EXPECT_EQ(save.Coins(), 7);  // the coins fly to the counter first
     Frame(8);  // every coin has landed
     EXPECT_EQ(save.Coins(), 7 + 40);
     EXPECT_EQ(raises, 1);
@@ -237,6 +238,7 @@ TEST_F(EquipmentHudMediatorTest, ASalePaysTwiceThePowerScoreOnceWhetherTheItemWa
     EXPECT_EQ(SavedSlot(Slot::ArmR), "-");
     EXPECT_EQ(save.Coins(), 7 + 40 + 20);
     EXPECT_EQ(raises, 2);
+    EXPECT_TRUE(Errors().empty());
 }
 
 // The hero stands at the stage point under the level-end pause until the inventory closes.
