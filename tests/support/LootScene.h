@@ -28,6 +28,7 @@
 #include "content/LootTemplates.h"
 #include "content/MainHudTemplate.h"
 #include "content/SceneParts.h"
+#include "content/TutorTemplates.h"
 #include "content/WindowTemplates.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -145,6 +146,7 @@ protected:
         RegisterMainHudTemplate();
         RegisterLootTemplates();
         RegisterWindowTemplates();
+        RegisterTutorTemplates();
         eng::Resources::RegisterTemplate("ProjectContext", eng::Template::Make("ProjectContext", [this] {
                                              auto* o = eng::Engine::Current().CreateObject("ProjectContext");
                                              o->AddComponent<eng::ProjectContext>();
