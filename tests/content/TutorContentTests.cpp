@@ -12,7 +12,6 @@
 #include "Tutor/TutorUi.h"
 #include "UI/Huds/EquipmentHud/EquipmentHudMediator.h"
 #include "UI/MVP/UiManager.h"
-#include "content/Player.h"
 #include "content/TutorTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "support/HitAreas.h"
 #include "support/ScopedPrefs.h"
+#include "support/ShippedScene.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +38,7 @@ namespace {
 // The first game scene as shipped, its start-up screens up.
 class TutorContent : public ::testing::Test {
 protected:
-    TutorContent() {
-        PlayerOptions options;
-        options.startScene = "GameScene_1";
-        options.frames = 40;
-        player = std::make_unique<HeadlessPlayer>(options);
-        while (player->Step()) {
-        }
-        c = player->engine().SceneContainer();
-    }
+    TutorContent() : player(RunShippedScene("GameScene_1", 40)), c(player->engine().SceneContainer()) {}
 
     eng::LogCapture log;
     std::unique_ptr<HeadlessPlayer> player;
@@ -109,13 +101,8 @@ TEST_F(TutorContent, EveryOverlayMasksTheScreenAndOverlayOneLeavesTheChestButton
 TEST(TutorStageContent, OnlyTheFirstStageOfTheFirstSceneHoldsTheTutorialsBarrelAndEnemy) {
     for (int scene = 1; scene <= 4; ++scene) {
         SCOPED_TRACE(scene);
-        PlayerOptions options;
-        options.startScene = fmt::format("GameScene_{0}", scene);
-        options.frames = 2;
-        HeadlessPlayer player(options);
-        while (player.Step()) {
-        }
-        eng::DiContainer* c = player.engine().SceneContainer();
+        auto player = RunShippedScene(fmt::format("GameScene_{0}", scene));
+        eng::DiContainer* c = player->engine().SceneContainer();
         ASSERT_NE(c, nullptr);
         const auto& views = c->Resolve<SceneObjectsHolder>()->LocationLevelViews();
         auto* config = c->Resolve<Config>();
