@@ -2,8 +2,11 @@
 
 #include "BattleField/StaticDropItems/BarrelDropLoot.h"
 #include "GameCore/Stats/EquipmentData.h"
+#include "Tutor/TutorHand.h"
+#include "Tutor/TutorUi.h"
 #include "UI/Custom/PlayerEquipmentSlotView.h"
 #include "UI/Custom/PlayerInventorySlotView.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputDevice.h"
@@ -34,6 +37,39 @@ bool VisibleCenter(const eng::SceneObject* control, glm::vec2& center) {
 
 eng::SceneObject* FindShown(eng::Engine& engine, const std::string& name) { return engine.Find(name); }
 
+namespace {
+
+// Pixels from a point to a rectangle; 0 inside it.
+float DistanceTo(const eng::Rect& r, glm::vec2 point) {
+    const glm::vec2 nearest = glm::clamp(point, r.min(), r.max());
+    return glm::distance(nearest, point);
+}
+
+template <class T>
+void ConsiderNearest(eng::Engine& engine, glm::vec2 point, float& best, bool& found, glm::vec2& center) {
+    for (T* element : engine.FindObjectsOfType<T>()) {
+        glm::vec2 middle;
+        if (!VisibleCenter(element->gameObject(), middle)) continue;
+        auto* rect = element->gameObject()->template GetComponent<eng::RectTransform>();
+        const float d = DistanceTo(rect->WorldRect(), point);
+        if (d > best) continue;
+        best = d;
+        center = middle;
+        found = true;
+    }
+}
+
+}  // namespace
+
+bool UncoveredElementNear(eng::Engine& engine, glm::vec2 point, float within, glm::vec2& center) {
+    float best = within;
+    bool found = false;
+    ConsiderNearest<eng::Button>(engine, point, best, found, center);
+    ConsiderNearest<PlayerInventorySlotView>(engine, point, best, found, center);
+    ConsiderNearest<PlayerEquipmentSlotView>(engine, point, best, found, center);
+    return found;
+}
+
 }  // namespace autoplay
 
 namespace {
@@ -52,6 +88,14 @@ constexpr int DRAG_FRAMES = 8;
 constexpr const char* CLOSED_MODEL = "Closed";
 constexpr float BARREL_SEEN_WITHIN = 25.0f;  // world units: closer, a barrel is big enough to tap
 constexpr float BARREL_MIDDLE = 0.7f;        // its height's middle
+// The tutorial's hand: how far (pixels) from what it shows it may rest, and how far it must have
+// travelled for a drag.
+constexpr float HAND_NEAR_CONTROL = 120.0f;
+constexpr float HAND_NEAR_BARREL = 400.0f;
+constexpr float HAND_MIN_DRAG = 60.0f;
+constexpr const char* HAND_POINTING = "Pointed";
+constexpr const char* HAND_PRESSED = "DownStop";
+constexpr const char* HAND_LIFTED = "UpStop";
 
 bool Fits(const EquipmentData& item, EquipmentSlot slot) {
     const auto* slots = item.EquipmentSlots();
@@ -100,9 +144,12 @@ void AutoPlayer::Act(eng::Engine& engine) {
 }
 
 bool AutoPlayer::Decide(eng::Engine& engine) {
+    if (FollowTutorial(engine)) return true;
     glm::vec2 at;
-    // The open inventory: sort what is in it, then close it so that the stage goes on.
+    // The open inventory, once it has stopped sliding: sort what is in it, then close it so that
+    // the stage goes on.
     if (autoplay::VisibleCenter(autoplay::FindShown(engine, INVENTORY_PANEL), at)) {
+        if (!Usable(autoplay::FindShown(engine, CHEST_BUTTON), at)) return false;
         if (SortInventory(engine)) return true;
         if (Usable(autoplay::FindShown(engine, CHEST_BUTTON), at)) {
             Tap(at);
@@ -142,6 +189,69 @@ bool AutoPlayer::Decide(eng::Engine& engine) {
     const bool useLeft = leftReady && (!rightReady || _attacks % 2 == 0);
     Tap(useLeft ? leftAt : rightAt);
     Wait(_random.Range(4, 12));
+    return true;
+}
+
+bool AutoPlayer::FollowTutorial(eng::Engine& engine) {
+    TutorUi* tutor = nullptr;
+    for (TutorUi* shown : engine.FindObjectsOfType<TutorUi>())
+        if (shown->gameObject()->activeInHierarchy()) tutor = shown;
+    TutorHand* hand = tutor ? tutor->TutorHand() : nullptr;
+    if (!tutor) {
+        _handPressed = false;
+        return false;
+    }
+    // An overlay without its hand shows nothing to do: wait for it to go.
+    if (!hand || !hand->gameObject()->activeInHierarchy()) {
+        Wait(6);
+        return true;
+    }
+    const glm::vec2 at(hand->transform().position());
+    auto* pose = hand->gameObject()->GetComponentInChildren<eng::Animator>();
+    const std::string state = pose ? pose->CurrentStateName() : std::string();
+    glm::vec2 target, from, to;
+    if (state == HAND_POINTING) {
+        _handPressed = false;
+        if (autoplay::UncoveredElementNear(engine, at, HAND_NEAR_CONTROL, target)) {
+            Tap(target);
+            Wait(30);
+            return true;
+        }
+        // Over the world: the closed barrel just below the hand.
+        auto* camera = engine.FindObjectOfType<eng::Camera>();
+        float best = HAND_NEAR_BARREL;
+        bool found = false;
+        for (BarrelDropLoot* barrel : camera ? engine.FindObjectsOfType<BarrelDropLoot>() : std::vector<BarrelDropLoot*>{}) {
+            eng::Transform* closed = barrel->transform().Find(CLOSED_MODEL);
+            if (!closed || !closed->gameObject()->activeInHierarchy()) continue;
+            const glm::vec3 middle = barrel->transform().position() + glm::vec3(0.0f, BARREL_MIDDLE, 0.0f);
+            const glm::vec3 seen = camera->WorldToScreenPoint(middle);
+            if (seen.z <= camera->nearClipPlane) continue;
+            const float d = glm::distance(glm::vec2(seen), at);
+            if (d < best) {
+                best = d;
+                target = glm::vec2(seen);
+                found = true;
+            }
+        }
+        if (found) Tap(target);
+        Wait(found ? 30 : 6);
+        return true;
+    }
+    // The drag it repeats: watch where the finger goes down, then where it comes up again.
+    if (state == HAND_PRESSED && !_handPressed) {
+        _handPressed = true;
+        _handPressedAt = at;
+    } else if (state == HAND_LIFTED && _handPressed && glm::distance(at, _handPressedAt) >= HAND_MIN_DRAG) {
+        _handPressed = false;
+        if (autoplay::UncoveredElementNear(engine, _handPressedAt, HAND_NEAR_CONTROL, from) &&
+            autoplay::UncoveredElementNear(engine, at, HAND_NEAR_CONTROL, to)) {
+            Drag(from, to, DRAG_FRAMES);
+            Wait(30);
+            return true;
+        }
+    }
+    Wait(1);
     return true;
 }
 

@@ -16,7 +16,10 @@ class SceneObject;
 
 // Plays the game as a person would: it looks only at what is on screen (which controls are
 // shown, uncovered and usable, and where) and acts only through the input device, one pointer
-// step per frame. It closes the inventory when the stage waits, sorts the items it sees in the
+// step per frame. While a tutorial overlay is shown it does what the overlay's hand shows: it taps
+// what a pointing hand points at (a control left uncovered, or the barrel below it) and makes the
+// drag the hand repeats, between the uncovered elements where the finger goes down and comes up.
+// Otherwise it closes the inventory when the stage waits, sorts the items it sees in the settled
 // inventory (merging twins, equipping what beats the worn item, selling the rest), taps the closed
 // barrels it sees, lets chests open as the hero walks by, presses the attack buttons when they can
 // be pressed and dodges now and then.
@@ -37,12 +40,17 @@ private:
     void Drag(glm::vec2 from, glm::vec2 to, int frames);
     void Wait(int frames);
     bool Decide(eng::Engine& engine);
+    // False when no overlay is shown.
+    bool FollowTutorial(eng::Engine& engine);
     bool SortInventory(eng::Engine& engine);
     bool TapBarrel(eng::Engine& engine);
 
     eng::Random _random;
     std::deque<Step> _steps;
     int _attacks = 0;
+    // Where the tutorial's hand last pressed its finger down, while its drag is watched.
+    bool _handPressed = false;
+    glm::vec2 _handPressedAt{0.0f};
 };
 
 namespace autoplay {
@@ -54,5 +62,8 @@ bool OnScreen(const eng::SceneObject* element, glm::vec2& center);
 bool VisibleCenter(const eng::SceneObject* control, glm::vec2& center);
 // The first active object of that name in the loaded scenes.
 eng::SceneObject* FindShown(eng::Engine& engine, const std::string& name);
+// The centre of the uncovered control, inventory cell or equipment slot nearest to a screen
+// point, when one lies within `within` pixels of it.
+bool UncoveredElementNear(eng::Engine& engine, glm::vec2 point, float within, glm::vec2& center);
 
 }  // namespace autoplay

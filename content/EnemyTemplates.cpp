@@ -7,6 +7,7 @@
 #include "BattleField/HealthBar.h"
 #include "BattleField/RagdollPart.h"
 #include "BattleField/TakeDamageViewHolder.h"
+#include "BattleField/TutorEnemyView.h"
 #include "GameCore/Player/PlayerAnimationEventsListener.h"
 #include "System/ComponentPoolFactory.h"
 #include "content/LootTemplates.h"
@@ -74,6 +75,11 @@ const std::array<EnemyKind, 7> ENEMY_KINDS{{
      2.3f},
 }};
 
+// Beaten in a few blows, so that the tutorial's first fight is short.
+const EnemyKind TUTOR_ENEMY_KIND{EnemyType::PeasantWithClub,
+                                 {{StatsType::Health, 20.0f}, {StatsType::MeleeDamage, 5.0f}, {StatsType::AttackSpeed, 0.0f}},
+                                 2.5f};
+
 struct BodyPart {
     const char* name;
     glm::vec3 localPosition;
@@ -138,9 +144,9 @@ eng::SceneObject* BuildDamageFlyInfo() {
     return root;
 }
 
-eng::SceneObject* BuildEnemy(const EnemyKind& kind) {
+eng::SceneObject* BuildEnemy(const EnemyKind& kind, bool tutor = false) {
     auto& engine = eng::Engine::Current();
-    auto* root = engine.CreateObject(fmt::format("Enemy_{0}", ToString(kind.type)));
+    auto* root = engine.CreateObject(fmt::format("{0}Enemy_{1}", tutor ? "Tutor" : "", ToString(kind.type)));
 
     EnemyView::Settings settings;
     settings.enemyType = kind.type;
@@ -189,7 +195,10 @@ eng::SceneObject* BuildEnemy(const EnemyKind& kind) {
     auto* slider = Child("HealthSlider", healthHolder)->AddComponent<eng::Slider>();
     settings.healthHolder = &healthHolder->transform();
 
-    root->AddComponent<EnemyView>(std::move(settings));
+    if (tutor)
+        root->AddComponent<TutorEnemyView>(std::move(settings));
+    else
+        root->AddComponent<EnemyView>(std::move(settings));
     root->AddComponent<HealthBar>(slider);
     root->AddComponent<TakeDamageViewHolder>(&body->transform());
     return root;
@@ -213,4 +222,7 @@ void RegisterEnemyTemplates() {
         const std::string path = fmt::format("{0}{1}", ENEMY_TEMPLATES_PATH, ToString(kind.type));
         eng::Resources::RegisterTemplate(path, eng::Template::Make(path, [&kind] { return BuildEnemy(kind); }));
     }
+    eng::Resources::RegisterTemplate(TUTOR_ENEMY_TEMPLATE_PATH, eng::Template::Make(TUTOR_ENEMY_TEMPLATE_PATH, [] {
+                                         return BuildEnemy(TUTOR_ENEMY_KIND, true);
+                                     }));
 }

@@ -219,8 +219,11 @@ eng::SceneObject* BuildEquipmentHud() {
 
     // The chest button stands above the panel's top edge, shown open or closed; it carries the
     // full mark and the new-items badge, which matter most while the screen is closed.
-    eng::SceneObject* chest =
-        Node("OpenCloseButton", root, At({1.0f, 0.0f}, {-40.0f, DOWN_PART_H + 40.0f}, {180.0f, 180.0f}));
+    // Anchored at the screen's lower-right corner by its own.
+    const glm::vec2 chestSize = EquipmentHudLayout::CHEST_BUTTON_SIZE;
+    const glm::vec2 chestCorner =
+        EquipmentHudLayout::CHEST_BUTTON_CENTER + chestSize * 0.5f * glm::vec2(1.0f, -1.0f) - glm::vec2(SCREEN_W, 0.0f);
+    eng::SceneObject* chest = Node("OpenCloseButton", root, At({1.0f, 0.0f}, chestCorner, chestSize));
     s.openCloseButtonImage = AddImage(chest, CHEST_CLOSED_SPRITE, {1.0f, 1.0f, 1.0f, 1.0f}, true);
     s.openCloseButton = chest->AddComponent<eng::Button>();
     s.openCloseButtonIcons = {eng::Resources::LoadSprite(CHEST_CLOSED_SPRITE),

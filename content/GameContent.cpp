@@ -9,6 +9,7 @@
 #include "content/GameTemplates.h"
 #include "content/LootTemplates.h"
 #include "content/MainHudTemplate.h"
+#include "content/TutorTemplates.h"
 #include "content/WindowTemplates.h"
 #include "System/InitBootManager.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,7 @@ void RegisterGameContent() {
     RegisterMainHudTemplate();
     RegisterLootTemplates();
     RegisterWindowTemplates();
+    RegisterTutorTemplates();
     RegisterGameScenes();
     eng::Engine::RegisterBeforeFirstScene(&InitBootManager::RootInitialize);
 }

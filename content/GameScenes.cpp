@@ -52,6 +52,9 @@ void PlaceDropObjects(int sceneNumber, int stage, float startZ, eng::SceneObject
     Place(BARREL_TEMPLATE_PATH, {2.5f, 0.0f, startZ + 27.0f}, drops);
 }
 
+// Units ahead of the spawn point: within the hero's sight at the start.
+constexpr float TUTOR_ENEMY_AHEAD = 8.0f;
+
 // One stage of a location: spawn and end points along +z, its enemies between them at ground
 // height, a few units apart so that the hero meets them one or two at a time.
 LevelView* BuildStage(int sceneNumber, int stage, float startZ) {
@@ -76,13 +79,19 @@ LevelView* BuildStage(int sceneNumber, int stage, float startZ) {
                                            EnemyType::CrossbowMan,       EnemyType::PeasantWithStones,
                                            EnemyType::PeasantWithTorch,  EnemyType::SpearMan,
                                            EnemyType::Knight};
-    // Entry 0 is never played: it holds no enemies.
+    // Entry 0 is never played: it holds no enemies. The first location's first stage opens with
+    // the tutorial's enemy, alone and near, so that its two axes are the first items to arrive
+    // after the stage starts: the next enemy and the chest are out of reach while it is fought.
+    const bool tutorial = sceneNumber == 1 && stage == 1;
     const int count = stage == 0 ? 0 : 2 + stage;
     for (int i = 0; i < count; ++i) {
         EnemyType type = ROSTER[(sceneNumber + stage + i) % std::size(ROSTER)];
-        eng::Template* t = eng::Resources::LoadTemplate(std::string(ENEMY_TEMPLATES_PATH) + ToString(type));
+        const bool tutorEnemy = tutorial && i == 0;
+        eng::Template* t = eng::Resources::LoadTemplate(
+            tutorEnemy ? std::string(TUTOR_ENEMY_TEMPLATE_PATH) : std::string(ENEMY_TEMPLATES_PATH) + ToString(type));
         if (!t) continue;
-        glm::vec3 at{(i % 2 == 0 ? -1.5f : 1.5f), 0.0f, startZ + 14.0f + 7.0f * static_cast<float>(i)};
+        const float ahead = tutorEnemy ? TUTOR_ENEMY_AHEAD : 14.0f + 7.0f * static_cast<float>(i);
+        glm::vec3 at{(i % 2 == 0 ? -1.5f : 1.5f), 0.0f, startZ + ahead};
         eng::Engine::Current().Instantiate(t, at, glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)),
                                            &enemies->transform());
     }

@@ -5,6 +5,7 @@
 #include "Managers/BattleManager.h"
 #include "SaveModels/SaveGameModel.h"
 #include "Tutor/TutorUi.h"
+#include "Tutor/TutorialStep.h"
 #include "UI/Huds/EquipmentHud/EquipmentHudMediator.h"
 #include "UI/MVP/UiManager.h"
 #include "Utilites/OverrideSortingUtilite.h"
@@ -20,7 +21,7 @@ void TutorEnemyView::DropLoot() {
 }
 
 void TutorEnemyView::OnDropArrived() {
-    if (_save && _save->TutorialStepIndex == STEP_OPEN_INVENTORY && !_isCollectedLoot) {
+    if (_save && _save->TutorialStepIndex == TutorialStep::PlayStage && !_isCollectedLoot) {
         if (_battleManager) _battleManager->SetPause(PauseType::Tutor, true);
         TutorUi* tutor = _uiManager ? _uiManager->ShowTutorUiObject(_save->TutorialStepIndex) : nullptr;
         EquipmentHudMediator* hud = _uiManager ? _uiManager->GetHud<EquipmentHudMediator>() : nullptr;

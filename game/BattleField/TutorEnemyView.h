@@ -10,7 +10,6 @@ public:
     using EnemyView::EnemyView;
 
     static constexpr int DROPS = 2;
-    static constexpr int STEP_OPEN_INVENTORY = 4;
     static constexpr int LIFTED_BUTTON_ORDER = 2;
 
     void DropLoot() override;

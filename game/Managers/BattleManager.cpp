@@ -12,6 +12,7 @@
 #include "System/InitBootManager.h"
 #include "System/SceneObjectsHolder.h"
 #include "System/Timer.h"
+#include "Tutor/TutorialStep.h"
 #include "UI/Huds/EquipmentHud/EquipmentHudMediator.h"
 #include "UI/Huds/MainHud/MainHudMediator.h"
 #include "UI/MVP/UiManager.h"
@@ -337,7 +338,7 @@ void BattleManager::OpenStartScreens() {
     _uiManager->ShowAdditional<MainHudMediator>(UiElementType::Hud);
     _uiManager->ShowAdditional<EquipmentHudMediator>(UiElementType::Hud);
     // A pending tutorial opens the inventory itself, step by step.
-    if (_save && _save->TutorialStepIndex == -1) return;
+    if (_save && _save->TutorialStepIndex == TutorialStep::Pending) return;
     if (EquipmentHudMediator* hud = _uiManager->GetHud<EquipmentHudMediator>()) hud->OpenInventory();
 }
 

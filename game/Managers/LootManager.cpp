@@ -13,6 +13,7 @@
 #include "SaveModels/SaveGameModel.h"
 #include "System/SceneObjectsHolder.h"
 #include "Tutor/TutorUi.h"
+#include "Tutor/TutorialStep.h"
 #include "UI/MVP/UiManager.h"
 #include "Utilites/ListExtensions.h"
 #include "engine/camera/Camera.h"
@@ -28,8 +29,6 @@
 #include <cstdint>
 
 namespace {
-constexpr int TUTORIAL_PENDING = -1;
-constexpr int TUTORIAL_OFF = -2;
 constexpr glm::vec3 TUTOR_HAND_ABOVE_BARREL{0.0f, 1.0f, 0.0f};
 constexpr int COINS_PER_STEP = 10;
 constexpr float COINS_UPPER_POWER = 1.5f;
@@ -76,7 +75,7 @@ void LootManager::Initialize() {
         _chestLayerMask = 1 << layer;
 
     EnableDropObjectsByLocationIndex(_save ? _save->StageIndex : 1);
-    if (_save && _save->TutorialStepIndex == TUTORIAL_PENDING) StartTutorial();
+    if (_save && _save->TutorialStepIndex == TutorialStep::Pending) StartTutorial();
     if (_inputManager) _inputManager->OnInputDown.Add(this, &LootManager::OnClickHandler);
     _isAttached = true;
 }
@@ -90,7 +89,7 @@ void LootManager::Dispose() {
 }
 
 void LootManager::EnableDropObjectsByLocationIndex(int locationIndex) {
-    const bool tutorialOff = !_save || _save->TutorialStepIndex == TUTORIAL_OFF;
+    const bool tutorialOff = !_save || _save->TutorialStepIndex == TutorialStep::Off;
     for (const eng::Ref<StaticDropObjectBase>& ref : _staticDropObjects) {
         StaticDropObjectBase* drop = ref.Get();
         if (!drop) continue;
@@ -111,7 +110,7 @@ void LootManager::StartTutorial() {
         eng::LogError("No tutorial barrel among the drop objects; the tutorial does not start");
         return;
     }
-    _save->TutorialStepIndex = 0;
+    TutorialStep::Set(*_save, TutorialStep::TapBarrel);
     if (_battleManager) _battleManager->SetPause(PauseType::Tutor, true);
     TutorUi* tutor = _uiManager ? _uiManager->ShowTutorUiObject(_save->TutorialStepIndex) : nullptr;
     _barrelTutor.Reset(barrel);
@@ -120,18 +119,22 @@ void LootManager::StartTutorial() {
 }
 
 void LootManager::OnTutorBarrelDropLoot() {
-    if (_save) _save->TutorialStepIndex += 1;
+    if (_save) TutorialStep::Set(*_save, _save->TutorialStepIndex + 1);
     if (BarrelTutorDropLoot* barrel = _barrelTutor.Get()) barrel->OnOpen.Remove(this, &LootManager::OnTutorBarrelDropLoot);
     if (_uiManager) _uiManager->CloseTutorUiObject();
 }
 
 // ---- taps ----------------------------------------------------------------------------------
 
-bool LootManager::IsTutorPaused() const { return _battleManager && _battleManager->IsPausedByType(PauseType::Tutor); }
+bool LootManager::IsTappingTutorBarrel() const {
+    return _battleManager && _battleManager->IsPausedByType(PauseType::Tutor) && _save &&
+           _save->TutorialStepIndex == TutorialStep::TapBarrel;
+}
 
 void LootManager::OnClickHandler(glm::vec2 position) {
-    // The tutorial's barrel is tapped through its overlay and during the start-up pause.
-    if (!IsTutorPaused()) {
+    // The tutorial's barrel is tapped through its overlay and during the start-up pause; at the
+    // tutorial's later steps a press on its screens opens nothing behind them.
+    if (!IsTappingTutorBarrel()) {
         // True means the point is free of the UI canvas's elements.
         if (_inputManager && !_inputManager->IsPointerOverUIObject(position)) return;
         if (_battleManager && (_battleManager->IsPausedByType(PauseType::LevelEndReached) ||

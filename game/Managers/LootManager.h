@@ -74,7 +74,8 @@ private:
     // The drop-table rows of the current location and stage in one pool, in table order.
     std::vector<LevelDropData> GetActualLootRange(bool isSpecial) const;
     void StartTutorial();
-    bool IsTutorPaused() const;
+    // The tutorial's pause holds at its barrel step: presses reach barrels through the screen.
+    bool IsTappingTutorBarrel() const;
 
     // Injected; the scopes outlive the service. Any may be none.
     Config* _config = nullptr;

@@ -5,7 +5,7 @@
 #include "System/SceneObjectsHolder.h"
 #include "UI/Huds/MainHud/MainHudMediator.h"
 #include "UI/MVP/UiManager.h"
-#include "content/Player.h"
+#include "support/ShippedScene.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,13 +24,8 @@ TEST(LootContent, EveryStageOfEveryGameSceneHasTappableBarrelsAndAFarChest) {
     for (int scene = 1; scene <= 4; ++scene) {
         SCOPED_TRACE(scene);
         eng::LogCapture log;
-        PlayerOptions options;
-        options.startScene = fmt::format("GameScene_{0}", scene);
-        options.frames = 2;
-        HeadlessPlayer player(options);
-        while (player.Step()) {
-        }
-        eng::DiContainer* c = player.engine().SceneContainer();
+        auto player = RunShippedScene(fmt::format("GameScene_{0}", scene));
+        eng::DiContainer* c = player->engine().SceneContainer();
         ASSERT_NE(c, nullptr);
         const auto& views = c->Resolve<SceneObjectsHolder>()->LocationLevelViews();
         std::size_t drops = 0;

@@ -28,6 +28,7 @@
 #include "content/LootTemplates.h"
 #include "content/MainHudTemplate.h"
 #include "content/SceneParts.h"
+#include "content/TutorTemplates.h"
 #include "content/WindowTemplates.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -81,7 +82,7 @@ struct ProjectInstaller : eng::MonoInstaller {
 // Drop objects are placed from the shipped templates with Place before Boot. The hero does not
 // walk unless a test gives its agent speed. Frames are 1/64 s.
 //
-// Rows: Axe_1, Sword_1, Mace_1 and BodyArmor_1 merge at 2, Sword_2 at 3; Torch_1 cannot merge
+// Rows: Axe_1, Sword_1, Mace_1 and BodyArmor_1 merge at 2, Sword_2 and Axe_2 at 3; Torch_1 cannot merge
 // (a special item). The drop table, for location 1: stage 1 Ordinary Axe_1 and Torch_1, Rare
 // Sword_2; stage 2 Ordinary Mace_1.
 class LootSceneTest : public UiTest {
@@ -113,6 +114,8 @@ protected:
                     {{StatsType::MeleeDamage, 4}}),
             MakeRow(EquipmentType::Axe, 1, 2, {EquipmentSlot::ArmR, EquipmentSlot::ArmL},
                     {{StatsType::MeleeDamage, 6}}),
+            MakeRow(EquipmentType::Axe, 2, 3, {EquipmentSlot::ArmR, EquipmentSlot::ArmL},
+                    {{StatsType::MeleeDamage, 10}}),
             MakeRow(EquipmentType::Torch, 1, 0, {EquipmentSlot::ArmR, EquipmentSlot::ArmL},
                     {{StatsType::RangeDamage, 2}}),
             MakeRow(EquipmentType::BodyArmor, 1, 2, {EquipmentSlot::Body}, {{StatsType::Health, 50}}),
@@ -145,6 +148,7 @@ protected:
         RegisterMainHudTemplate();
         RegisterLootTemplates();
         RegisterWindowTemplates();
+        RegisterTutorTemplates();
         eng::Resources::RegisterTemplate("ProjectContext", eng::Template::Make("ProjectContext", [this] {
                                              auto* o = eng::Engine::Current().CreateObject("ProjectContext");
                                              o->AddComponent<eng::ProjectContext>();

@@ -3,6 +3,7 @@
 #include "BattleField/StaticDropItems/StaticDropObjectBase.h"
 #include "System/SceneObjectsHolder.h"
 #include "UI/Huds/MainHud/MainHudMediator.h"
+#include "Tutor/TutorUi.h"
 #include "UI/MVP/UiObjectsHolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
 #include <cstdlib>
 
@@ -117,9 +119,50 @@ eng::Sequence UiManager::StartFlyCoinIconFromCanvasPosition(int /*amount*/, glm:
     return flight;
 }
 
-TutorUi* UiManager::ShowTutorUiObject(int /*tutorialIndex*/) { return nullptr; }
+std::string UiManager::GetTutorPath(int tutorialIndex) {
+    // Two digits at least, the sign before them.
+    return fmt::format("{0}/Tutor_{1}{2:02}", TUTOR_PATH, tutorialIndex < 0 ? "-" : "",
+                       tutorialIndex < 0 ? -static_cast<long long>(tutorialIndex) : tutorialIndex);
+}
 
-void UiManager::CloseTutorUiObject() {}
+TutorUi* UiManager::ShowTutorUiObject(int tutorialIndex) {
+    if (_currentTutorUi) {
+        eng::Log::Error("Tutor UI is already shown, cannot show another one.");
+        return nullptr;
+    }
+    const std::string path = GetTutorPath(tutorialIndex);
+    eng::Template* t = eng::Resources::LoadTemplate(path);
+    if (!t) {
+        eng::LogError("Can't find tutor UI {0}", path);
+        return nullptr;
+    }
+    eng::Transform* parent = _uiObjectsContainer ? _uiObjectsContainer->TutorialTransform() : nullptr;
+    if (!_container || !parent) {
+        eng::LogError("UiManager has no tutorial layer; can't show {0}", path);
+        return nullptr;
+    }
+    eng::SceneObject* copy = _container->InstantiateTemplate(t, parent);
+    TutorUi* tutor = copy ? copy->GetComponent<TutorUi>() : nullptr;
+    if (!tutor) {
+        eng::LogError("Tutor UI {0} has no TutorUi on its root", path);
+        if (copy) eng::Engine::Current().Destroy(copy);
+        return nullptr;
+    }
+    _currentTutorUi.Reset(tutor);
+    return tutor;
+}
+
+void UiManager::CloseTutorUiObject() {
+    TutorUi* tutor = _currentTutorUi.Get();
+    if (!tutor) {
+        // The regular road passes here too: the first step's overlay is shown only by a screen
+        // shown anew at that step.
+        eng::Log::Info("No Tutor UI to close.");
+        return;
+    }
+    _currentTutorUi.Reset();
+    eng::Engine::Current().Destroy(tutor->gameObject());
+}
 
 eng::Canvas* UiManager::Canvas() const { return _uiObjectsContainer ? _uiObjectsContainer->Canvas() : nullptr; }
 

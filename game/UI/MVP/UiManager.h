@@ -114,11 +114,17 @@ public:
     eng::Sequence StartFlyCoinIconFromCanvasPosition(int amount, glm::vec3 startOnCanvasPosition,
                                                      std::function<void()> onComplete);
 
-    // The tutorial's overlays come with the tutorial: until then no overlay is ever shown, so this
-    // returns none and its callers take their no-overlay path (they skip the pointing).
+    // Shows the overlay of a tutorial step: a copy of "Tutor/Tutor_NN" (NN the step in two digits)
+    // made through the scene's container under the tutorial layer. At most one is shown: while one
+    // is, this logs an error and returns none. A missing template logs an error naming its path and
+    // returns none. Callers without an overlay skip the pointing.
     TutorUi* ShowTutorUiObject(int tutorialIndex);
-    // Closes the overlay on screen; with the tutorial's overlays still to come there is none.
+    // Destroys the overlay shown, at once; with none shown it only logs "No Tutor UI to close.".
     void CloseTutorUiObject();
+    // The overlay shown; none when there is none.
+    TutorUi* CurrentTutorUi() const { return _currentTutorUi.Get(); }
+    // "Tutor/Tutor_" + the step in at least two digits ("Tutor/Tutor_04").
+    static std::string GetTutorPath(int tutorialIndex);
 
     // None without a holder.
     eng::Transform* FlyIconHolderTransform() const;
@@ -154,6 +160,7 @@ private:
     std::vector<std::unique_ptr<Mediator<>>> _closed;  // freed at the end of the frame
     eng::Engine* _engine = nullptr;
     int _frameHook = 0;
+    eng::Ref<TutorUi> _currentTutorUi;  // owned by the scene
 };
 
 template <class Pred>

@@ -2,6 +2,8 @@
 
 #include "BattleField/PauseType.h"
 #include "BattleField/TutorEnemyView.h"
+#include "Tutor/TutorHand.h"
+#include "Tutor/TutorUi.h"
 #include "Loot/LootDropIcon.h"
 #include "Loot/LootDropIconUi.h"
 #include "engine/ui/Canvas.h"
@@ -87,7 +89,7 @@ TEST_F(EnemyLootTest, WithTheInventoryFullTheItemStillArrivesAndIsLost) {
 }
 
 // Two axes, each its own item in its own cell; an arrival at step 4 pauses for the tutorial and
-// lifts the inventory button above the overlay, at another step nothing.
+// shows step 4's overlay pointing at the inventory button, lifted above it; at another step nothing.
 class TutorEnemyLootTest : public EnemyLootTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TutorEnemyLootTest, TheTutorialEnemyDropsTwoAxesAndAnArrivalAtStepFourPausesForTheTutorial) {
@@ -104,6 +106,14 @@ TEST_P(TutorEnemyLootTest, TheTutorialEnemyDropsTwoAxesAndAnArrivalAtStepFourPau
     EXPECT_EQ(battle->IsPausedByType(PauseType::Tutor), step == 4);
     EXPECT_EQ(button->gameObject()->GetComponent<eng::Canvas>() != nullptr, step == 4);
     EXPECT_TRUE(button->interactable);
+    // Step 4's overlay, its hand on the button, once only.
+    TutorUi* tutor = ui->CurrentTutorUi();
+    ASSERT_EQ(tutor != nullptr, step == 4);
+    if (tutor) {
+        EXPECT_EQ(tutor->gameObject()->name, "Tutor_04");
+        EXPECT_EQ(tutor->TutorHand()->transform().position(), button->transform().position());
+    }
+    EXPECT_TRUE(Errors().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, TutorEnemyLootTest, ::testing::Values(4, 3));

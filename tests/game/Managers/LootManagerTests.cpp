@@ -168,7 +168,10 @@ TEST_F(LootManagerTest, StagesLeaveTheTutorialBarrelAloneUntilTheTutorialIsOff) 
 
 // ---- taps ----------------------------------------------------------------------------------
 
-TEST_F(LootManagerTest, TapsOpenABarrelOnlyWhenTheStageIsPlayedOrTheTutorialHolds) {
+// Taps reach the barrels through the screen only at the tutorial's barrel step; at its other
+// steps the tutorial's pause changes nothing, so that presses in the open inventory open nothing
+// behind it.
+TEST_F(LootManagerTest, TapsOpenABarrelOnlyWhenTheStageIsPlayedOrAtTheTutorialsBarrelStep) {
     const int index = Place(BARREL_TEMPLATE_PATH, 1, {-1.0f, 0.0f, 9.0f});
     Boot();
     CloseInventory();
@@ -182,22 +185,30 @@ TEST_F(LootManagerTest, TapsOpenABarrelOnlyWhenTheStageIsPlayedOrTheTutorialHold
 
     struct Case {
         const char* name;
+        int step;
         bool overUi;
         std::vector<PauseType> pauses;
         bool opens;
     };
+    const std::vector<PauseType> allPauses = {PauseType::Tutor, PauseType::LevelEndReached, PauseType::InventoryOpen};
     const Case cases[] = {
-        {"free", false, {}, true},
-        {"over the UI", true, {}, false},
-        {"inventory open", false, {PauseType::InventoryOpen}, false},
-        {"before the stage", false, {PauseType::LevelEndReached}, false},
-        {"chest opening", false, {PauseType::ChestOpen}, true},
-        {"tutorial, over the UI", true, {PauseType::Tutor}, true},
-        {"tutorial, before the stage", false, {PauseType::Tutor, PauseType::LevelEndReached, PauseType::InventoryOpen},
-         true},
+        {"free", -2, false, {}, true},
+        {"over the UI", -2, true, {}, false},
+        {"inventory open", -2, false, {PauseType::InventoryOpen}, false},
+        {"before the stage", -2, false, {PauseType::LevelEndReached}, false},
+        {"chest opening", -2, false, {PauseType::ChestOpen}, true},
+        {"barrel step, over the UI", 0, true, {PauseType::Tutor}, true},
+        {"barrel step, before the stage", 0, false, allPauses, true},
+        {"barrel step without its pause, over the UI", 0, true, {}, false},
+        {"equip step, over the UI", 2, true, {PauseType::Tutor}, false},
+        {"equip step, inventory open", 2, false, {PauseType::Tutor, PauseType::InventoryOpen}, false},
+        {"merge step, inventory open", 5, false, {PauseType::Tutor, PauseType::InventoryOpen}, false},
+        {"stage step, free", 4, false, {}, true},
     };
     for (const Case& c : cases) {
+        save.TutorialStepIndex = -2;
         loot->EnableDropObjectsByLocationIndex(1);
+        save.TutorialStepIndex = c.step;
         cover->gameObject()->SetActive(c.overUi);
         for (PauseType p : c.pauses) battle->SetPause(p, true);
         input->OnInputDown.Raise(at);

@@ -12,6 +12,8 @@
 #include "System/SaveManager.h"
 #include "System/SceneObjectsHolder.h"
 #include "System/Timer.h"
+#include "Tutor/TutorUi.h"
+#include "Tutor/TutorialStep.h"
 #include "UI/Custom/DraggableUiEquipmentBase.h"
 #include "UI/Custom/PlayerEquipmentSlotView.h"
 #include "UI/Custom/PlayerInventorySlotView.h"
@@ -20,9 +22,11 @@
 #include "UI/Huds/MainHud/MainHudMediator.h"
 #include "UI/MVP/UiManager.h"
 #include "UI/Windows/RunHud/RunHudMediator.h"
+#include "Utilites/OverrideSortingUtilite.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -93,7 +97,8 @@ void EquipmentHudMediator::Show() {
     RefreshHeroState();
     EquipmentHudView* view = View();
     if (view) view->Model(_model);
-    // The tutorial's first step joins here, with the tutorial.
+    if (_save && _save->TutorialStepIndex == TutorialStep::OpenInventory)
+        PointTutorAtChestButton(ShowTutor(TutorialStep::OpenInventory));
 
     if (view) {
         view->OnInputReceived.Add(this, &EquipmentHudMediator::OnInputReceived);
@@ -152,8 +157,9 @@ void EquipmentHudMediator::OnInputReceived(EquipmentHudInputEnum input, std::any
     if (input != EquipmentHudInputEnum::OpenClose || !_model) return;
     if (_playerController && _playerController->IsDead()) return;
 
+    const bool opened = _model->IsClosed;
     _model->IsClosed = !_model->IsClosed;
-    // The tutorial's steps 1 to 5 that follow the chest button join here, with the tutorial.
+    OnTutorialChestButton(opened);
     if (!_model->IsClosed) RefreshHeroState();
     Notify();
 
@@ -194,12 +200,100 @@ void EquipmentHudMediator::HideRunHud() {
     if (_uiManager) _uiManager->HideAdditional<RunHudMediator>();
 }
 
-// The tutorial's steps 2, 4, 5 and 6 join these three, with the tutorial.
-void EquipmentHudMediator::OnOpenAnimationCompleteHandler() {}
+// --- the tutorial ---
 
-void EquipmentHudMediator::OnCloseAnimationCompleteHandler() {}
+eng::Transform* EquipmentHudMediator::ChestButtonTransform() const {
+    eng::Button* button = OpenCloseButton();
+    return button ? &button->transform() : nullptr;
+}
 
-void EquipmentHudMediator::OnMergeItemsHandler(DraggableUiEquipmentBase* /*target*/) {}
+eng::Transform* EquipmentHudMediator::CellTransform(int index) const {
+    return View() ? View()->GetInventorySlotTransform(index) : nullptr;
+}
+
+eng::Transform* EquipmentHudMediator::LeftArmTransform() const { return View() ? View()->LeftArmTransform() : nullptr; }
+
+eng::Transform* EquipmentHudMediator::DragWidgetTransform() const {
+    return View() ? View()->DraggedSlotTransform() : nullptr;
+}
+
+TutorUi* EquipmentHudMediator::ShowTutor(int step) {
+    return _uiManager ? _uiManager->ShowTutorUiObject(step) : nullptr;
+}
+
+void EquipmentHudMediator::PointTutorAtChestButton(TutorUi* tutor) const {
+    eng::Transform* button = ChestButtonTransform();
+    if (tutor && button) tutor->PointedHandCanvasObject(*button);
+}
+
+void EquipmentHudMediator::ShowTutorGesture(TutorUi* tutor, eng::Transform* from, eng::Transform* to) const {
+    if (tutor && from && to) tutor->MovePointerBetween2Positions(from->position(), to->position(), TUTOR_GESTURE_SECONDS);
+}
+
+void EquipmentHudMediator::OnTutorialChestButton(bool opened) {
+    if (!_save) return;
+    // Opened at step 1 the screen may have been shown before that step began: then there is no
+    // overlay to close.
+    if (opened && _save->TutorialStepIndex == TutorialStep::OpenInventory) {
+        TutorialStep::Set(*_save, TutorialStep::EquipItem);
+        if (_uiManager) _uiManager->CloseTutorUiObject();
+    }
+    if (_save->TutorialStepIndex == TutorialStep::CloseInventory && _model->IsClosed) {
+        TutorialStep::Set(*_save, TutorialStep::PlayStage);
+        if (_uiManager) _uiManager->CloseTutorUiObject();
+        OverrideSortingUtilite::RemoveOverrideSorting(ChestButtonTransform());
+        // The stage starts as the screen closes.
+        if (_battleManager) _battleManager->SetPause(PauseType::Tutor, false);
+    }
+    if (_save->TutorialStepIndex == TutorialStep::PlayStage && !_model->IsClosed) {
+        TutorialStep::Set(*_save, TutorialStep::MergeCells);
+        if (_uiManager) _uiManager->CloseTutorUiObject();
+        OverrideSortingUtilite::RemoveOverrideSorting(ChestButtonTransform());
+    }
+}
+
+void EquipmentHudMediator::OnOpenAnimationCompleteHandler() {
+    if (!_save) return;
+    if (_save->TutorialStepIndex == TutorialStep::EquipItem) {
+        TutorUi* tutor = ShowTutor(TutorialStep::EquipItem);
+        OverrideSortingUtilite::AddOverrideSorting(CellTransform(0), TUTOR_LIFT_ORDER);
+        OverrideSortingUtilite::AddOverrideSorting(LeftArmTransform(), TUTOR_LIFT_ORDER);
+        OverrideSortingUtilite::AddOverrideSorting(DragWidgetTransform(), TUTOR_DRAG_LIFT_ORDER);
+        ShowTutorGesture(tutor, CellTransform(0), LeftArmTransform());
+    } else if (_save->TutorialStepIndex == TutorialStep::MergeCells) {
+        TutorUi* tutor = ShowTutor(TutorialStep::MergeCells);
+        ShowTutorGesture(tutor, CellTransform(1), CellTransform(0));
+        OverrideSortingUtilite::AddOverrideSorting(DragWidgetTransform(), TUTOR_DRAG_LIFT_ORDER);
+        OverrideSortingUtilite::AddOverrideSorting(CellTransform(0), TUTOR_LIFT_ORDER);
+        OverrideSortingUtilite::AddOverrideSorting(CellTransform(1), TUTOR_LIFT_ORDER);
+    }
+}
+
+void EquipmentHudMediator::OnCloseAnimationCompleteHandler() {
+    // Until the tutorial enemy's loot arrives the player plays the stage.
+    if (_save && _save->TutorialStepIndex == TutorialStep::PlayStage)
+        if (eng::Button* button = OpenCloseButton()) button->interactable = false;
+}
+
+void EquipmentHudMediator::OnMergeItemsHandler(DraggableUiEquipmentBase* /*target*/) {
+    if (!_save) return;
+    if (_save->TutorialStepIndex == TutorialStep::MergeCells) {
+        TutorialStep::Set(*_save, TutorialStep::MergeIntoArm);
+        if (_uiManager) _uiManager->CloseTutorUiObject();
+        ShowTutorGesture(ShowTutor(TutorialStep::MergeIntoArm), CellTransform(0), LeftArmTransform());
+        OverrideSortingUtilite::AddOverrideSorting(LeftArmTransform(), TUTOR_LIFT_ORDER);
+    } else if (_save->TutorialStepIndex == TutorialStep::MergeIntoArm) {
+        if (_uiManager) _uiManager->CloseTutorUiObject();
+        OverrideSortingUtilite::RemoveOverrideSorting(LeftArmTransform());
+        OverrideSortingUtilite::RemoveOverrideSorting(DragWidgetTransform());
+        OverrideSortingUtilite::RemoveOverrideSorting(CellTransform(0));
+        OverrideSortingUtilite::RemoveOverrideSorting(CellTransform(1));
+        // The open screen still holds the battle until the player closes it.
+        if (_battleManager) _battleManager->SetPause(PauseType::Tutor, false);
+        TutorialStep::Set(*_save, TutorialStep::Off);
+        if (_saveManager) _saveManager->SaveGameData(*_save);
+    }
+}
 
 // --- drag and drop ---
 
@@ -480,8 +574,16 @@ void EquipmentHudMediator::OnPlayerEquipmentChangedHandler(std::shared_ptr<Equip
     _model->PlayerEquipments = &_playerController->PlayerEquipments();
     _model->PlayerStats = &_playerController->Stats();
     RefreshHeroState();
-    // The tutorial's step 2 joins here, with the tutorial.
     Notify();
+    // Any change counts, the removal at a drag's start from a slot included.
+    if (!_save || _save->TutorialStepIndex != TutorialStep::EquipItem) return;
+    TutorialStep::Set(*_save, TutorialStep::CloseInventory);
+    if (_uiManager) _uiManager->CloseTutorUiObject();
+    OverrideSortingUtilite::RemoveOverrideSorting(CellTransform(0));
+    OverrideSortingUtilite::RemoveOverrideSorting(LeftArmTransform());
+    OverrideSortingUtilite::RemoveOverrideSorting(DragWidgetTransform());
+    PointTutorAtChestButton(ShowTutor(TutorialStep::CloseInventory));
+    OverrideSortingUtilite::AddOverrideSorting(ChestButtonTransform(), TUTOR_LIFT_ORDER);
 }
 
 void EquipmentHudMediator::OnPlayerInventoryChanged(int index) {

@@ -34,12 +34,17 @@ class SaveManager;
 class SceneObjectsHolder;
 class SellEquipmentSlot;
 class Timer;
+class TutorUi;
 class UiManager;
 
 // The inventory screen's presenter: the open/close toggle with its pauses and the start of a
 // stage, drag-and-drop of items (onto a slot, merge, swap, sell, return), and the screen's answer
 // to changes of the hero's items. The hero's items change only through PlayerController, except
 // a merge below the next level, which raises the target's merge points in place.
+//
+// The tutorial's steps 1 to 6 are driven from here: the chest button, the ends of the slides, the
+// hero's equipment changes and the merges move the record's step on, show each step's overlay and
+// lift the elements its hand points at; the last merge stores the record.
 //
 // A dragged item belongs to the mediator's drag record from the press to the drop: it has left the
 // hero's data, and every way a drag can end without a drop (the screen hidden, a second press, the
@@ -48,6 +53,11 @@ class EquipmentHudMediator : public Mediator<EquipmentHudView> {
 public:
     static constexpr int SELL_PRICE_FACTOR = 2;  // coins per power-score point
     static constexpr int SELL_COIN_ICONS = 5;
+    // The tutorial lifts the elements the player must reach above its overlay: cells, slots and the
+    // chest button to this sorting order, the drag widget above them.
+    static constexpr int TUTOR_LIFT_ORDER = 2;
+    static constexpr int TUTOR_DRAG_LIFT_ORDER = 3;
+    static constexpr float TUTOR_GESTURE_SECONDS = 1.0f;  // the hand's drag from one element to another
 
     // After every merge, with the widget that received it.
     eng::Event<DraggableUiEquipmentBase*> OnMergeItems;
@@ -97,6 +107,17 @@ private:
     void OnPlayerBaseStatsChanged();
     void OnMergeItemsHandler(DraggableUiEquipmentBase* target);
     void OnApplicationLeavingHandler();
+    // The chest button's share of the tutorial, after the screen's state was inverted.
+    void OnTutorialChestButton(bool opened);
+    // The step's overlay, or none (one is still shown, or its template is missing).
+    TutorUi* ShowTutor(int step);
+    void PointTutorAtChestButton(TutorUi* tutor) const;
+    void ShowTutorGesture(TutorUi* tutor, eng::Transform* from, eng::Transform* to) const;
+    // The view's elements the tutorial lifts and points at; none without a view.
+    eng::Transform* ChestButtonTransform() const;
+    eng::Transform* CellTransform(int index) const;
+    eng::Transform* LeftArmTransform() const;
+    eng::Transform* DragWidgetTransform() const;
 
     static bool IsEquipmentSlot(DraggableUiEquipmentBase* widget, PlayerEquipmentSlotView*& slot);
     static bool IsInventorySlot(DraggableUiEquipmentBase* widget, PlayerInventorySlotView*& slot);
