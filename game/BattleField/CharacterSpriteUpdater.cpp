@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include <cstring>
+
 CharacterSpriteUpdater::CharacterSpriteUpdater(const Settings& settings)
     : boneDirection(settings.boneDirection),
       planeDirection(settings.planeDirection),
@@ -98,6 +100,11 @@ glm::quat FromScreenAxis(bool fromX, const glm::vec2& d) {
     return glm::quat(1.0f + along, 0.0f, 0.0f, fromX ? d.y : -d.x);
 }
 
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 void CharacterSpriteUpdater::OnLateUpdate() {
@@ -110,6 +117,11 @@ void CharacterSpriteUpdater::OnLateUpdate() {
 
     // The bone's world rotation is read once: walking the parent chain is most of the cost.
     const glm::quat boneRotation = _parentBone->rotation();
+    const bool onBone = _transform->parent() == _parentBone;
+    if (_last.valid && onBone && SameBits(boneRotation, _last.bone) && boneDirection == _last.boneDirection &&
+        planeDirection == _last.planeDirection && SameBits(_transform->localRotation, _last.local) &&
+        SameBits(_transform->localScale, _last.scale))
+        return;
     const glm::vec2 onScreen = ScreenAxisOf(boneRotation, boneDirection);
     const float length = glm::length(onScreen);
     const glm::vec2 direction = length > MIN_BONE_LENGTH ? onScreen * (1.0f / length) : glm::vec2(0.0f);
@@ -133,7 +145,7 @@ void CharacterSpriteUpdater::OnLateUpdate() {
     if (aligned) {
         // As SetRotation does, with the parent's rotation already at hand (a unit quaternion's
         // inverse is its conjugate).
-        if (_transform->parent() == _parentBone) {
+        if (onBone) {
             local = glm::normalize(glm::conjugate(boneRotation) * rotation);
         } else {
             _transform->SetRotation(glm::normalize(rotation));
@@ -156,4 +168,12 @@ void CharacterSpriteUpdater::OnLateUpdate() {
     if (_flipY) local = local * HALF_TURN_Y;
     if (_flipZ) local = local * HALF_TURN_Z;
     _transform->localRotation = local;
+
+    // Only an aligned pass on the bone is a function of the bone's rotation alone.
+    _last.valid = aligned && onBone;
+    _last.boneDirection = boneDirection;
+    _last.planeDirection = planeDirection;
+    _last.bone = boneRotation;
+    _last.local = local;
+    _last.scale = scale;
 }

@@ -128,3 +128,25 @@ TEST_F(CharacterSpriteUpdaterTest, FollowsTheBoneAsTheHelpersDefineForEveryAxisP
         }
     }
 }
+
+// A bone that holds still leaves the last pass standing, but anything else that moved the sprite
+// meanwhile is undone, and the bone's next turn is followed.
+TEST_F(CharacterSpriteUpdaterTest, RepeatsItsPoseOverOutsideChangesWhileTheBoneHoldsStill) {
+    auto* sprite = Make(eng::Euler(0, 0, -90));
+    E().Step();
+    eng::Transform& t = sprite->transform();
+    const glm::quat aligned = t.localRotation;
+    const glm::vec3 stretched = t.localScale;
+
+    t.localScale = {3.0f, 3.0f, 3.0f};
+    E().Step();
+    EXPECT_EQ(t.localScale, stretched);
+    t.localRotation = eng::Euler(10, 20, 30);
+    E().Step();
+    EXPECT_EQ(t.localRotation, aligned);
+
+    bone->transform().SetRotation(eng::Euler(-60, 0, 0));
+    E().Step();
+    EXPECT_TRUE(Near(t.up(), eng::WORLD_UP));
+    EXPECT_TRUE(Near(t.localScale, {1.0f, 1.0f, 1.0f}));
+}
