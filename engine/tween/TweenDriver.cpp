@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
 #include <numbers>
 
@@ -49,7 +50,13 @@ struct PunchDriver {
         float u = x - static_cast<float>(k);
         // Smooth between turning points, so the value rests for an instant at each extreme.
         float s = 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * u);
-        float strength = Lerp(TurningPoint(k), TurningPoint(k + 1), s);
+        if (k != swing) {
+            // A swing lasts many steps: its two turning points are worked out once.
+            swing = k;
+            from = TurningPoint(k);
+            to = TurningPoint(k + 1);
+        }
+        float strength = Lerp(from, to, s);
         setter(start + punch * strength);
     }
 
@@ -66,6 +73,9 @@ struct PunchDriver {
     glm::vec3 punch;
     int swings;
     float elasticity;
+    int swing = -1;  // the swing whose turning points `from` and `to` are
+    float from = 0.0f;
+    float to = 0.0f;
     TweenGetter<glm::vec3> getter;
 };
 
@@ -170,9 +180,11 @@ struct PathDriver {
         size_t j = k - 1;
         float span = lengths[k] - lengths[j];
         float f = span > 0.0f ? (distance - lengths[j]) / span : 0.0f;
-        size_t res = static_cast<size_t>(resolution);
-        size_t segment = j / res;
-        float u = (static_cast<float>(j % res) + f) / static_cast<float>(res);
+        // Narrow: a wide division costs more than the rest of the step.
+        auto point = static_cast<uint32_t>(j);
+        auto res = static_cast<uint32_t>(resolution);
+        size_t segment = point / res;
+        float u = (static_cast<float>(point % res) + f) / static_cast<float>(resolution);
         setter(CurvePoint(segment, u));
     }
 
