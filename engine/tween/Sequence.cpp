@@ -31,19 +31,19 @@ void Sequence::Add(float at, Tween tween, const char* operation) {
     auto& entries = sequence->entries;
     auto it = std::upper_bound(entries.begin(), entries.end(), at,
                                [](float t, const detail::SequenceEntry& e) { return t < e.start; });
-    entries.insert(it, detail::SequenceEntry{at, child, {}, false});
+    entries.insert(it, detail::SequenceEntry{at, at + child->Span(), child, false, {}});
     sequence->duration = std::max(sequence->duration, at + child->Span());
     sequence->lastStart = at;
 }
 
-void Sequence::AddCallback(float at, std::function<void()> fn, const char* operation) {
+void Sequence::AddCallback(float at, TweenCallback fn, const char* operation) {
     detail::TweenCore* sequence = Editable(operation);
     if (!sequence) return;
     at = std::max(at, 0.0f);
     auto& entries = sequence->entries;
     auto it = std::upper_bound(entries.begin(), entries.end(), at,
                                [](float t, const detail::SequenceEntry& e) { return t < e.start; });
-    entries.insert(it, detail::SequenceEntry{at, nullptr, std::move(fn), false});
+    entries.insert(it, detail::SequenceEntry{at, at, nullptr, false, std::move(fn)});
     sequence->duration = std::max(sequence->duration, at);
     sequence->lastStart = at;
 }
@@ -74,19 +74,22 @@ Sequence& Sequence::AppendInterval(float seconds) {
 Sequence& Sequence::PrependInterval(float seconds) {
     if (detail::TweenCore* core = Editable("PrependInterval")) {
         seconds = std::max(seconds, 0.0f);
-        for (detail::SequenceEntry& entry : core->entries) entry.start += seconds;
+        for (detail::SequenceEntry& entry : core->entries) {
+            entry.start += seconds;
+            entry.end += seconds;
+        }
         core->duration += seconds;
         core->lastStart += seconds;
     }
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> fn) {
+Sequence& Sequence::AppendCallback(TweenCallback fn) {
     if (detail::TweenCore* core = Core()) AddCallback(core->duration, std::move(fn), "AppendCallback");
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float at, std::function<void()> fn) {
+Sequence& Sequence::InsertCallback(float at, TweenCallback fn) {
     AddCallback(at, std::move(fn), "InsertCallback");
     return *this;
 }

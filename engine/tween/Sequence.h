@@ -2,8 +2,6 @@
 
 #include "engine/tween/Tween.h"
 
-#include <functional>
-
 namespace eng {
 
 // A timeline of tweens and callbacks that plays as one tween. The tweens added to it leave the
@@ -25,8 +23,8 @@ public:
     Sequence& AppendInterval(float seconds);
     // Shifts everything added so far later by `seconds`.
     Sequence& PrependInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> fn);
-    Sequence& InsertCallback(float at, std::function<void()> fn);
+    Sequence& AppendCallback(TweenCallback fn);
+    Sequence& InsertCallback(float at, TweenCallback fn);
     // `count` loops, -1 for endless; each loop restarts from the beginning, every nested tween
     // back at the start value it read in the first loop.
     Sequence& SetLoops(int count);
@@ -36,7 +34,7 @@ private:
     friend class TweenManager;
 
     void Add(float at, Tween tween, const char* operation);
-    void AddCallback(float at, std::function<void()> fn, const char* operation);
+    void AddCallback(float at, TweenCallback fn, const char* operation);
     detail::TweenCore* Editable(const char* operation) const;
 };
 

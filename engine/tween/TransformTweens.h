@@ -32,7 +32,7 @@ Tween Path(Transform& t, std::vector<glm::vec3> points, float duration, int reso
 Tween Path(Transform& t, std::initializer_list<glm::vec3> points, float duration, int resolution = 10);
 
 // A liveness check that fails once the object is destroyed.
-inline std::function<bool()> AliveWhile(SceneObject* o) {
+inline TweenCheck AliveWhile(SceneObject* o) {
     return [ref = Ref<SceneObject>(o)] { return static_cast<bool>(ref); };
 }
 

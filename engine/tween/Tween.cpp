@@ -47,7 +47,7 @@ void TweenHandle::ApplyTarget(const void* target) {
 }
 
 void TweenHandle::ApplyOnUpdate(TweenCallback fn) {
-    if (detail::TweenCore* core = Core()) core->onUpdate = std::move(fn);
+    if (detail::TweenCore* core = Core()) core->SetOnUpdate(std::move(fn));
 }
 
 void TweenHandle::ApplyOnComplete(TweenCallback fn) {
@@ -58,8 +58,8 @@ void TweenHandle::ApplyOnKill(TweenCallback fn) {
     if (detail::TweenCore* core = Core()) core->onKill = std::move(fn);
 }
 
-void TweenHandle::ApplyLivenessCheck(std::function<bool()> check) {
-    if (detail::TweenCore* core = Core()) core->liveness = std::move(check);
+void TweenHandle::ApplyLivenessCheck(TweenCheck check) {
+    if (detail::TweenCore* core = Core()) core->SetLiveness(std::move(check));
 }
 
 Tween& Tween::SetEase(Ease ease) {

@@ -5,7 +5,6 @@
 #include "engine/tween/TweenValue.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace eng {
 
@@ -40,7 +39,7 @@ protected:
     void ApplyOnUpdate(TweenCallback fn);
     void ApplyOnComplete(TweenCallback fn);
     void ApplyOnKill(TweenCallback fn);
-    void ApplyLivenessCheck(std::function<bool()> check);
+    void ApplyLivenessCheck(TweenCheck check);
 
     TweenManager* _manager = nullptr;
     uint32_t _slot = 0;
@@ -93,7 +92,7 @@ public:
         return self();
     }
     // Asked before every step; once it returns false the tween is killed without completing.
-    Self& SetLivenessCheck(std::function<bool()> check) {
+    Self& SetLivenessCheck(TweenCheck check) {
         ApplyLivenessCheck(std::move(check));
         return self();
     }

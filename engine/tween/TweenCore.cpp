@@ -2,17 +2,31 @@
 
 #include "engine/core/Event.h"
 
+#include <tweeny/easing.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 
 namespace eng::detail {
 
 namespace {
 
-void ApplyStartStep(TweenDriver& d, float) { d.ApplyStart(); }
-void ApplyEndStep(TweenDriver& d, float) { d.ApplyEnd(); }
-void ApplyStep(TweenDriver& d, float eased) { d.Apply(eased); }
-void BeginStep(TweenDriver& d, float) { d.Begin(); }
+// The default curve and the linear one inline, the others through the table of curves.
+inline float EaseAt(Ease ease, float t) {
+    if (t > 0.0f && t < 1.0f) {
+        if (ease == Ease::OutQuad) return tweeny::easing::quadraticOut.run(t, 0.0f, 1.0f);
+        if (ease == Ease::Linear) return tweeny::easing::linear.run(t, 0.0f, 1.0f);
+    }
+    return Evaluate(ease, t);
+}
+
+// Whether a whole, non-negative loop index is odd (a yoyo's backward loop).
+inline bool IsOdd(float index) {
+    if (index < 16777216.0f) return (static_cast<int64_t>(index) & 1) != 0;  // exact below 2^24
+    return std::fmod(index, 2.0f) == 1.0f;
+}
 
 }  // namespace
 
@@ -21,8 +35,7 @@ float TweenCore::Span() const {
     return delay + duration * count;
 }
 
-bool TweenCore::TargetAlive() {
-    if (!liveness) return true;
+bool TweenCore::AskLiveness() {
     try {
         return liveness();
     } catch (const std::exception& e) {
@@ -31,6 +44,25 @@ bool TweenCore::TargetAlive() {
         ReportHandlerException("tween liveness check", nullptr);
     }
     return false;
+}
+
+void TweenCore::Step(float dt) {
+    if (!TargetAlive()) {
+        killed = true;
+        return;
+    }
+    Render(position + std::max(dt, 0.0f));
+    // Endless loops keep their clock small so that it never loses precision.
+    if (loops < 0 && duration > 0.0f && IsLive()) {
+        if (kind == Kind::Sequence) {
+            position -= static_cast<float>(loop) * duration;
+            loop = 0;
+        } else {
+            float cycle = 2.0f * duration;  // even, so that a yoyo keeps its direction
+            float local = position - delay;
+            if (local >= cycle) position -= cycle * std::floor(local / cycle);
+        }
+    }
 }
 
 void TweenCore::Render(float to) {
@@ -43,49 +75,75 @@ void TweenCore::Render(float to) {
     if (pendingComplete) Finish();
 }
 
+template <typename Op>
+bool TweenCore::Drive(Op op) {
+    if (!driver) return !killed;
+    try {
+        op(*driver, driverRoom);
+        return !killed;  // the setter may have killed this tween
+    } catch (const std::exception& e) {
+        ReportHandlerException("tween getter or setter", &e);
+    } catch (...) {
+        ReportHandlerException("tween getter or setter", nullptr);
+    }
+    // A value that cannot be read or written cannot be tweened any further.
+    killed = true;
+    return false;
+}
+
+namespace {
+constexpr auto BEGIN = [](const DriverOps& d, DriverRoom& r) { d.begin(r); };
+constexpr auto APPLY_START = [](const DriverOps& d, DriverRoom& r) { d.applyStart(r); };
+constexpr auto APPLY_END = [](const DriverOps& d, DriverRoom& r) { d.applyEnd(r); };
+}  // namespace
+
 void TweenCore::RenderTween(float to) {
     position = to;
     if (to < delay) return;
-    if (!began) {
+    if (!began) [[unlikely]] {
         began = true;
         // The start value is read now, when the delay is over, not when the tween was made.
-        if (!Drive(BeginStep, 0.0f)) return;
+        if (!Drive(BEGIN)) return;
     }
     float local = to - delay;
-    if (duration <= 0.0f || (loops >= 0 && local >= duration * static_cast<float>(loops))) {
+    if (duration <= 0.0f || (loops >= 0 && local >= duration * static_cast<float>(loops))) [[unlikely]] {
         bool endsBackward = loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0 && duration > 0.0f;
-        if (!Drive(endsBackward ? ApplyStartStep : ApplyEndStep, 1.0f)) return;
-        Call(onUpdate, "tween on-update");
+        if (!(endsBackward ? Drive(APPLY_START) : Drive(APPLY_END))) return;
+        CallOnUpdate("tween on-update");
         if (!killed) Complete();
         return;
     }
     float index = std::floor(local / duration);
     float t = (local - index * duration) / duration;
-    bool backward = loopType == LoopType::Yoyo && std::fmod(index, 2.0f) == 1.0f;
-    if (!Drive(ApplyStep, Evaluate(ease, backward ? 1.0f - t : t))) return;
-    Call(onUpdate, "tween on-update");
+    bool backward = loopType == LoopType::Yoyo && IsOdd(index);
+    float eased = EaseAt(ease, backward ? 1.0f - t : t);
+    if (!Drive([eased](const DriverOps& d, DriverRoom& r) { d.apply(r, eased); })) return;
+    CallOnUpdate("tween on-update");
 }
 
 void TweenCore::RenderSequence(float to) {
     position = to;
     if (to < delay) return;
-    began = true;
+    if (!began) {
+        began = true;
+        FixEntryEnds();
+    }
     float local = to - delay;
     if (duration <= 0.0f) {
         if (!RenderTimeline(0.0f)) return;
-        Call(onUpdate, "sequence on-update");
+        CallOnUpdate("sequence on-update");
         if (!killed) Complete();
         return;
     }
     for (;;) {
         float inLoop = local - static_cast<float>(loop) * duration;
         if (inLoop < duration) {
-            if (RenderTimeline(inLoop)) Call(onUpdate, "sequence on-update");
+            if (RenderTimeline(inLoop)) CallOnUpdate("sequence on-update");
             return;
         }
         if (!RenderTimeline(duration)) return;
         if (loops >= 0 && loop + 1 >= loops) {
-            Call(onUpdate, "sequence on-update");
+            CallOnUpdate("sequence on-update");
             if (!killed) Complete();
             return;
         }
@@ -93,6 +151,12 @@ void TweenCore::RenderSequence(float to) {
         RewindEntries();
         if (killed) return;
     }
+}
+
+void TweenCore::FixEntryEnds() {
+    // The nested tweens' settings are all made before the sequence starts.
+    for (SequenceEntry& entry : entries)
+        if (entry.child) entry.end = entry.start + entry.child->Span();
 }
 
 bool TweenCore::RenderTimeline(float local) {
@@ -103,10 +167,7 @@ bool TweenCore::RenderTimeline(float local) {
         for (const SequenceEntry& entry : entries) {
             if (entry.done) continue;
             if (entry.start > cursor && entry.start < next) next = entry.start;
-            if (entry.child) {
-                float end = entry.start + entry.child->Span();
-                if (end > cursor && end < next) next = end;
-            }
+            if (entry.child && entry.end > cursor && entry.end < next) next = entry.end;
         }
         if (!RenderEntries(next)) return false;
         cursor = next;
@@ -148,7 +209,7 @@ void TweenCore::RewindEntries() {
             it->done = true;
             continue;
         }
-        if (child.began) child.Drive(ApplyStartStep, 0.0f);
+        if (child.began) child.Drive(APPLY_START);
         child.completed = false;
         child.position = 0.0f;
     }
@@ -165,15 +226,18 @@ void TweenCore::Finish() {
 
 void TweenCore::FinishNow() {
     if (kind == Kind::Sequence) {
-        began = true;
+        if (!began) {
+            began = true;
+            FixEntryEnds();
+        }
         if (!RenderTimeline(duration)) return;
-        Call(onUpdate, "sequence on-update");
+        CallOnUpdate("sequence on-update");
         if (!killed) Complete();
         return;
     }
     if (!began) {
         began = true;
-        if (!Drive(BeginStep, 0.0f)) return;
+        if (!Drive(BEGIN)) return;
     }
     bool endsBackward = false;
     if (loopType == LoopType::Yoyo && duration > 0.0f) {
@@ -184,8 +248,8 @@ void TweenCore::FinishNow() {
             endsBackward = std::fmod(index, 2.0f) == 1.0f;
         }
     }
-    if (!Drive(endsBackward ? ApplyStartStep : ApplyEndStep, 1.0f)) return;
-    Call(onUpdate, "tween on-update");
+    if (!(endsBackward ? Drive(APPLY_START) : Drive(APPLY_END))) return;
+    CallOnUpdate("tween on-update");
     if (!killed) Complete();
 }
 
@@ -194,19 +258,8 @@ void TweenCore::Complete() {
     Call(onComplete, kind == Kind::Sequence ? "sequence on-complete" : "tween on-complete");
 }
 
-bool TweenCore::Drive(void (*step)(TweenDriver&, float), float eased) {
-    if (!driver) return !killed;
-    try {
-        step(*driver, eased);
-        return !killed;  // the setter may have killed this tween
-    } catch (const std::exception& e) {
-        ReportHandlerException("tween getter or setter", &e);
-    } catch (...) {
-        ReportHandlerException("tween getter or setter", nullptr);
-    }
-    // A value that cannot be read or written cannot be tweened any further.
-    killed = true;
-    return false;
+void TweenCore::CallOnUpdate(const char* where) {
+    if (hasOnUpdate) Call(onUpdate, where);
 }
 
 template <typename Fn>
@@ -226,11 +279,12 @@ void TweenCore::Release() {
     unscaled = false;
     id = nullptr;
     target = nullptr;
-    onUpdate = nullptr;
+    SetOnUpdate(nullptr);
     onComplete = nullptr;
     onKill = nullptr;
-    liveness = nullptr;
-    driver.reset();
+    SetLiveness(nullptr);
+    if (driver) driver->destroy(driverRoom);
+    driver = nullptr;
     entries.clear();
     lastStart = 0.0f;
     parent = nullptr;

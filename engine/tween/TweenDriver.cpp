@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
 #include <numbers>
 
@@ -18,90 +19,93 @@ V Lerp(const V& a, const V& b, float t) {
 }
 glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t) { return glm::slerp(a, b, t); }
 
+// Each driver keeps first what a step reads: the setter, then the values.
+
 template <TweenValue T>
-class ValueDriver final : public TweenDriver {
-public:
-    ValueDriver(std::function<T()> getter, std::function<void(T)> setter, T end)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _end(end) {}
+struct ValueDriver {
+    ValueDriver(TweenGetter<T> g, TweenSetter<T> s, T e) : setter(std::move(s)), end(e), getter(std::move(g)) {}
 
-    void Begin() override { _start = _getter(); }
-    void Apply(float eased) override { _setter(Lerp(_start, _end, eased)); }
-    void ApplyStart() override { _setter(_start); }
-    void ApplyEnd() override { _setter(_end); }
+    void Begin() { start = getter(); }
+    void Apply(float eased) { setter(Lerp(start, end, eased)); }
+    void ApplyStart() { setter(start); }
+    void ApplyEnd() { setter(end); }
 
-private:
-    std::function<T()> _getter;
-    std::function<void(T)> _setter;
-    T _start{};
-    T _end;
+    TweenSetter<T> setter;
+    T start{};
+    T end;
+    TweenGetter<T> getter;
 };
 
-class PunchDriver final : public TweenDriver {
-public:
-    PunchDriver(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 punch, int swings,
-                float elasticity)
-        : _getter(std::move(getter)),
-          _setter(std::move(setter)),
-          _punch(punch),
-          _swings(swings),
-          _elasticity(elasticity) {}
+struct PunchDriver {
+    PunchDriver(TweenGetter<glm::vec3> g, TweenSetter<glm::vec3> s, glm::vec3 p, int n, float e)
+        : setter(std::move(s)), punch(p), swings(n), elasticity(e), getter(std::move(g)) {}
 
-    void Begin() override { _start = _getter(); }
-    void ApplyStart() override { _setter(_start); }
-    void ApplyEnd() override { _setter(_start); }
+    void Begin() { start = getter(); }
+    void ApplyStart() { setter(start); }
+    void ApplyEnd() { setter(start); }
 
-    void Apply(float eased) override {
-        float x = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(_swings);
-        int k = std::min(static_cast<int>(x), _swings - 1);
+    void Apply(float eased) {
+        float x = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(swings);
+        int k = std::min(static_cast<int>(x), swings - 1);
         float u = x - static_cast<float>(k);
         // Smooth between turning points, so the value rests for an instant at each extreme.
         float s = 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * u);
-        float strength = Lerp(TurningPoint(k), TurningPoint(k + 1), s);
-        _setter(_start + _punch * strength);
+        if (k != swing) {
+            // A swing lasts many steps: its two turning points are worked out once.
+            swing = k;
+            from = TurningPoint(k);
+            to = TurningPoint(k + 1);
+        }
+        float strength = Lerp(from, to, s);
+        setter(start + punch * strength);
     }
 
-private:
     // Signed strength at the k-th turning point: 0 at both ends, decaying linearly in between,
     // odd points toward the punch, even ones back past the start scaled by elasticity.
     float TurningPoint(int k) const {
-        if (k <= 0 || k >= _swings) return 0.0f;
-        float decay = 1.0f - static_cast<float>(k - 1) / static_cast<float>(_swings - 1);
-        return (k % 2 == 1) ? decay : -decay * _elasticity;
+        if (k <= 0 || k >= swings) return 0.0f;
+        float decay = 1.0f - static_cast<float>(k - 1) / static_cast<float>(swings - 1);
+        return (k % 2 == 1) ? decay : -decay * elasticity;
     }
 
-    std::function<glm::vec3()> _getter;
-    std::function<void(glm::vec3)> _setter;
-    glm::vec3 _punch;
-    int _swings;
-    float _elasticity;
-    glm::vec3 _start{};
+    TweenSetter<glm::vec3> setter;
+    glm::vec3 start{};
+    glm::vec3 punch;
+    int swings;
+    float elasticity;
+    int swing = -1;  // the swing whose turning points `from` and `to` are
+    float from = 0.0f;
+    float to = 0.0f;
+    TweenGetter<glm::vec3> getter;
 };
 
-class JumpDriver final : public TweenDriver {
-public:
-    JumpDriver(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 end, float power,
-               int jumps)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _end(end), _power(power), _jumps(jumps) {}
+struct JumpDriver {
+    JumpDriver(TweenGetter<glm::vec3> g, TweenSetter<glm::vec3> s, glm::vec3 e, float p, int n)
+        : setter(std::move(s)), end(e), power(p), jumps(n), getter(std::move(g)) {}
 
-    void Begin() override { _start = _getter(); }
-    void ApplyStart() override { _setter(_start); }
-    void ApplyEnd() override { _setter(_end); }
+    void Begin() { start = getter(); }
+    void ApplyStart() { setter(start); }
+    void ApplyEnd() { setter(end); }
 
-    void Apply(float eased) override {
-        glm::vec3 p = Lerp(_start, _end, eased);
-        float hops = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(_jumps);
+    void Apply(float eased) {
+        glm::vec3 p = Lerp(start, end, eased);
+        float hops = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(jumps);
         float f = hops - std::floor(hops);
-        p.y += _power * 4.0f * f * (1.0f - f);
-        _setter(p);
+        p.y += power * 4.0f * f * (1.0f - f);
+        setter(p);
     }
 
-private:
-    std::function<glm::vec3()> _getter;
-    std::function<void(glm::vec3)> _setter;
-    glm::vec3 _end;
-    float _power;
-    int _jumps;
-    glm::vec3 _start{};
+    TweenSetter<glm::vec3> setter;
+    glm::vec3 start{};
+    glm::vec3 end;
+    float power;
+    int jumps;
+    TweenGetter<glm::vec3> getter;
+};
+
+// The terms of one segment's uniform Catmull-Rom polynomial, worked out once when the path starts.
+struct CurveSegment {
+    glm::vec3 a, b, c, d;
 };
 
 // The point lists of finished paths, kept for the next ones: an arrow flies on every shot.
@@ -109,6 +113,7 @@ struct PathLists {
     std::vector<glm::vec3> points;
     std::vector<glm::vec3> waypoints;
     std::vector<float> lengths;
+    std::vector<CurveSegment> segments;
 };
 
 std::vector<PathLists>& SparePathLists() {
@@ -129,6 +134,7 @@ void GiveBackPathLists(PathLists&& lists) noexcept {
     lists.points.clear();
     lists.waypoints.clear();
     lists.lengths.clear();
+    lists.segments.clear();
     try {
         SparePathLists().push_back(std::move(lists));
     } catch (...) {
@@ -136,129 +142,169 @@ void GiveBackPathLists(PathLists&& lists) noexcept {
     }
 }
 
-class PathDriver final : public TweenDriver {
-public:
-    PathDriver(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, PathLists lists,
-               int resolution)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _lists(std::move(lists)), _resolution(resolution) {
+struct PathDriver {
+    PathDriver(TweenGetter<glm::vec3> g, TweenSetter<glm::vec3> s, PathLists l, int r)
+        : setter(std::move(s)), resolution(r), lists(std::move(l)), getter(std::move(g)) {
         // Reserved here so that starting the tween, later, allocates nothing.
-        _lists.waypoints.reserve(_lists.points.size() + 1);
-        _lists.lengths.reserve(_lists.points.size() * static_cast<size_t>(_resolution) + 1);
+        lists.waypoints.reserve(lists.points.size() + 1);
+        lists.segments.reserve(lists.points.size());
+        lists.lengths.reserve(lists.points.size() * static_cast<size_t>(resolution) + 1);
     }
-    ~PathDriver() override { GiveBackPathLists(std::move(_lists)); }
+    PathDriver(const PathDriver&) = delete;
+    PathDriver& operator=(const PathDriver&) = delete;
+    ~PathDriver() { GiveBackPathLists(std::move(lists)); }
 
-    void Begin() override {
-        _start = _getter();
-        _lists.waypoints.clear();
-        _lists.waypoints.push_back(_start);
+    void Begin() {
+        start = getter();
+        lists.waypoints.clear();
+        lists.waypoints.push_back(start);
         // A repeated point would make a zero-length segment that still bends the curve backwards.
-        for (const glm::vec3& p : _lists.points)
-            if (glm::distance(p, _lists.waypoints.back()) > 1e-5f) _lists.waypoints.push_back(p);
+        for (const glm::vec3& p : lists.points)
+            if (glm::distance(p, lists.waypoints.back()) > 1e-5f) lists.waypoints.push_back(p);
+        FitSegments();
         MeasureCurve();
+        near = 1;
     }
 
-    void ApplyStart() override { _setter(_start); }
-    void ApplyEnd() override { _setter(_lists.points.empty() ? _start : _lists.points.back()); }
+    void ApplyStart() { setter(start); }
+    void ApplyEnd() { setter(lists.points.empty() ? start : lists.points.back()); }
 
-    void Apply(float eased) override {
-        if (_lists.waypoints.size() < 2 || _lists.lengths.back() <= 0.0f) {
-            _setter(_lists.waypoints.front());
+    void Apply(float eased) {
+        const std::vector<float>& lengths = lists.lengths;
+        if (lists.waypoints.size() < 2 || lengths.back() <= 0.0f) {
+            setter(lists.waypoints.front());
             return;
         }
-        float distance = std::clamp(eased, 0.0f, 1.0f) * _lists.lengths.back();
-        auto it = std::lower_bound(_lists.lengths.begin() + 1, _lists.lengths.end(), distance);
-        if (it == _lists.lengths.end()) --it;
-        size_t k = static_cast<size_t>(it - _lists.lengths.begin());
+        float distance = std::clamp(eased, 0.0f, 1.0f) * lengths.back();
+        size_t k = FirstNotBelow(distance);
         size_t j = k - 1;
-        float span = _lists.lengths[k] - _lists.lengths[j];
-        float f = span > 0.0f ? (distance - _lists.lengths[j]) / span : 0.0f;
-        size_t res = static_cast<size_t>(_resolution);
-        size_t segment = j / res;
-        float u = (static_cast<float>(j % res) + f) / static_cast<float>(res);
-        _setter(CurvePoint(segment, u));
+        float span = lengths[k] - lengths[j];
+        float f = span > 0.0f ? (distance - lengths[j]) / span : 0.0f;
+        // Narrow: a wide division costs more than the rest of the step.
+        auto point = static_cast<uint32_t>(j);
+        auto res = static_cast<uint32_t>(resolution);
+        size_t segment = point / res;
+        float u = (static_cast<float>(point % res) + f) / static_cast<float>(resolution);
+        setter(CurvePoint(segment, u));
     }
 
-private:
+    // The first subdivision point (from 1) whose cumulative length reaches `distance`, the last one
+    // when none does. Walked from the previous step's answer: a step moves a little along the curve.
+    size_t FirstNotBelow(float distance) {
+        const std::vector<float>& lengths = lists.lengths;
+        const size_t last = lengths.size() - 1;
+        size_t k = std::clamp(near, size_t{1}, last);
+        if (lengths[k] >= distance) {
+            while (k > 1 && lengths[k - 1] >= distance) --k;
+        } else {
+            while (k < last && lengths[k] < distance) ++k;
+        }
+        near = k;
+        return k;
+    }
+
+    // Uniform Catmull-Rom between waypoints `segment` and `segment + 1`; the curve's ends are
+    // extended by mirroring the neighbouring waypoint.
+    void FitSegments() {
+        const std::vector<glm::vec3>& w = lists.waypoints;
+        lists.segments.clear();
+        for (size_t segment = 0; segment + 1 < w.size(); ++segment) {
+            const glm::vec3& p1 = w[segment];
+            const glm::vec3& p2 = w[segment + 1];
+            glm::vec3 p0 = segment > 0 ? w[segment - 1] : 2.0f * p1 - p2;
+            glm::vec3 p3 = segment + 2 < w.size() ? w[segment + 2] : 2.0f * p2 - p1;
+            lists.segments.push_back(CurveSegment{2.0f * p1, p2 - p0, 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3,
+                                                  3.0f * p1 - p0 - 3.0f * p2 + p3});
+        }
+    }
+
+    glm::vec3 CurvePoint(size_t segment, float u) const {
+        const CurveSegment& s = lists.segments[segment];
+        float u2 = u * u;
+        float u3 = u2 * u;
+        return 0.5f * (s.a + s.b * u + s.c * u2 + s.d * u3);
+    }
+
     // Cumulative length at each subdivision point of the curve.
     void MeasureCurve() {
-        _lists.lengths.clear();
-        _lists.lengths.push_back(0.0f);
-        glm::vec3 previous = _lists.waypoints.front();
-        for (size_t segment = 0; segment + 1 < _lists.waypoints.size(); ++segment) {
-            for (int i = 1; i <= _resolution; ++i) {
-                glm::vec3 p = CurvePoint(segment, static_cast<float>(i) / static_cast<float>(_resolution));
-                _lists.lengths.push_back(_lists.lengths.back() + glm::distance(previous, p));
+        lists.lengths.clear();
+        lists.lengths.push_back(0.0f);
+        glm::vec3 previous = lists.waypoints.front();
+        for (size_t segment = 0; segment < lists.segments.size(); ++segment) {
+            for (int i = 1; i <= resolution; ++i) {
+                glm::vec3 p = CurvePoint(segment, static_cast<float>(i) / static_cast<float>(resolution));
+                lists.lengths.push_back(lists.lengths.back() + glm::distance(previous, p));
                 previous = p;
             }
         }
     }
 
-    // Uniform Catmull-Rom between waypoints `segment` and `segment + 1`; the curve's ends are
-    // extended by mirroring the neighbouring waypoint.
-    glm::vec3 CurvePoint(size_t segment, float u) const {
-        const glm::vec3& p1 = _lists.waypoints[segment];
-        const glm::vec3& p2 = _lists.waypoints[segment + 1];
-        glm::vec3 p0 = segment > 0 ? _lists.waypoints[segment - 1] : 2.0f * p1 - p2;
-        glm::vec3 p3 = segment + 2 < _lists.waypoints.size() ? _lists.waypoints[segment + 2] : 2.0f * p2 - p1;
-        float u2 = u * u;
-        float u3 = u2 * u;
-        return 0.5f * (2.0f * p1 + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2 +
-                       (3.0f * p1 - p0 - 3.0f * p2 + p3) * u3);
-    }
+    TweenSetter<glm::vec3> setter;
+    int resolution;
+    size_t near = 1;  // the previous step's subdivision point
+    PathLists lists;  // the points given, the curve's waypoints, segments and measured lengths
+    glm::vec3 start{};
+    TweenGetter<glm::vec3> getter;
+};
 
-    std::function<glm::vec3()> _getter;
-    std::function<void(glm::vec3)> _setter;
-    PathLists _lists;  // the points given, the curve's waypoints and its measured lengths
-    int _resolution;
-    glm::vec3 _start{};
+template <typename Driver>
+struct OpsOf {
+    static Driver& Get(DriverRoom& room) { return *std::launder(reinterpret_cast<Driver*>(room.bytes)); }
+    static void Apply(DriverRoom& room, float eased) { Get(room).Apply(eased); }
+    static void Begin(DriverRoom& room) { Get(room).Begin(); }
+    static void ApplyStart(DriverRoom& room) { Get(room).ApplyStart(); }
+    static void ApplyEnd(DriverRoom& room) { Get(room).ApplyEnd(); }
+    static void Destroy(DriverRoom& room) noexcept { Get(room).~Driver(); }
+    static constexpr DriverOps ops{&Apply, &Begin, &ApplyStart, &ApplyEnd, &Destroy};
 };
 
 template <typename Driver, typename... Args>
-DriverPtr Emplace(DriverRoom& room, Args&&... args) {
+const DriverOps* Emplace(DriverRoom& room, Args&&... args) {
     static_assert(sizeof(Driver) <= sizeof(room.bytes) && alignof(Driver) <= alignof(DriverRoom),
                   "every driver must fit in a tween's room");
-    return DriverPtr(::new (static_cast<void*>(room.bytes)) Driver(std::forward<Args>(args)...));
+    ::new (static_cast<void*>(room.bytes)) Driver(std::forward<Args>(args)...);
+    return &OpsOf<Driver>::ops;
 }
 
 }  // namespace
 
 template <TweenValue T>
-DriverPtr MakeValueDriver(DriverRoom& room, std::function<T()> getter, std::function<void(T)> setter, T end) {
+const DriverOps* MakeValueDriver(DriverRoom& room, TweenGetter<T> getter, TweenSetter<T> setter, T end) {
     return Emplace<ValueDriver<T>>(room, std::move(getter), std::move(setter), end);
 }
 
-template DriverPtr MakeValueDriver<float>(DriverRoom&, std::function<float()>, std::function<void(float)>, float);
-template DriverPtr MakeValueDriver<glm::vec2>(DriverRoom&, std::function<glm::vec2()>, std::function<void(glm::vec2)>,
-                                              glm::vec2);
-template DriverPtr MakeValueDriver<glm::vec3>(DriverRoom&, std::function<glm::vec3()>, std::function<void(glm::vec3)>,
-                                              glm::vec3);
-template DriverPtr MakeValueDriver<glm::vec4>(DriverRoom&, std::function<glm::vec4()>, std::function<void(glm::vec4)>,
-                                              glm::vec4);
-template DriverPtr MakeValueDriver<glm::quat>(DriverRoom&, std::function<glm::quat()>, std::function<void(glm::quat)>,
-                                              glm::quat);
+template const DriverOps* MakeValueDriver<float>(DriverRoom&, TweenGetter<float>, TweenSetter<float>, float);
+template const DriverOps* MakeValueDriver<glm::vec2>(DriverRoom&, TweenGetter<glm::vec2>, TweenSetter<glm::vec2>,
+                                                     glm::vec2);
+template const DriverOps* MakeValueDriver<glm::vec3>(DriverRoom&, TweenGetter<glm::vec3>, TweenSetter<glm::vec3>,
+                                                     glm::vec3);
+template const DriverOps* MakeValueDriver<glm::vec4>(DriverRoom&, TweenGetter<glm::vec4>, TweenSetter<glm::vec4>,
+                                                     glm::vec4);
+template const DriverOps* MakeValueDriver<glm::quat>(DriverRoom&, TweenGetter<glm::quat>, TweenSetter<glm::quat>,
+                                                     glm::quat);
 
-DriverPtr MakePunchDriver(DriverRoom& room, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                          glm::vec3 punch, float duration, int vibrato, float elasticity) {
+const DriverOps* MakePunchDriver(DriverRoom& room, TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter,
+                                 glm::vec3 punch, float duration, int vibrato, float elasticity) {
     // Two swings (out and back) at least; `vibrato` full oscillations, two swings each, per second.
     int swings = std::max(2, static_cast<int>(2.0f * static_cast<float>(std::max(vibrato, 0)) * duration));
     return Emplace<PunchDriver>(room, std::move(getter), std::move(setter), punch, swings,
                                 std::clamp(elasticity, 0.0f, 1.0f));
 }
 
-DriverPtr MakeJumpDriver(DriverRoom& room, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                         glm::vec3 end, float power, int jumps) {
+const DriverOps* MakeJumpDriver(DriverRoom& room, TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter,
+                                glm::vec3 end, float power, int jumps) {
     return Emplace<JumpDriver>(room, std::move(getter), std::move(setter), end, power, std::max(jumps, 1));
 }
 
-DriverPtr MakePathDriver(DriverRoom& room, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                         std::vector<glm::vec3> points, int resolution) {
+const DriverOps* MakePathDriver(DriverRoom& room, TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter,
+                                std::vector<glm::vec3> points, int resolution) {
     PathLists lists = TakePathLists();
     lists.points = std::move(points);
     return Emplace<PathDriver>(room, std::move(getter), std::move(setter), std::move(lists), std::max(resolution, 1));
 }
 
-DriverPtr MakePathDriver(DriverRoom& room, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                         std::span<const glm::vec3> points, int resolution) {
+const DriverOps* MakePathDriver(DriverRoom& room, TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter,
+                                std::span<const glm::vec3> points, int resolution) {
     PathLists lists = TakePathLists();
     lists.points.assign(points.begin(), points.end());
     return Emplace<PathDriver>(room, std::move(getter), std::move(setter), std::move(lists), std::max(resolution, 1));

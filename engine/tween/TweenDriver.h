@@ -1,58 +1,55 @@
 #pragma once
 
+#include "engine/tween/TweenCallback.h"
 #include "engine/tween/TweenValue.h"
 
 #include <cstddef>
-#include <functional>
-#include <memory>
 #include <span>
 #include <vector>
 
 namespace eng::detail {
 
-// Moves one tweened value. Getters and setters are the caller's; they may throw (the core catches).
-class TweenDriver {
-public:
-    virtual ~TweenDriver() = default;
+// Room a tween keeps for its driver, the object that moves one tweened value. Every driver is
+// made in its tween's room, so that starting a tween allocates nothing; the room must be free
+// (its last driver ended). Drivers keep their setter and the values a step reads first, so that a
+// step touches the room's first cache line only.
+struct alignas(64) DriverRoom {
+    unsigned char bytes[256];
+};
 
-    // Reads the start value; called once, when the tween's delay ends.
-    virtual void Begin() = 0;
+// What a tween does with its driver. Getters and setters are the caller's; they may throw (the
+// core catches). A table per kind of driver, picked when the tween is made: a step makes one call
+// through it, straight into the driver's own arithmetic.
+struct DriverOps {
     // Sets the value for an eased progress (0 = start, 1 = end; may leave [0, 1] for overshooting eases).
-    virtual void Apply(float eased) = 0;
-    virtual void ApplyStart() = 0;
+    void (*apply)(DriverRoom& room, float eased);
+    // Reads the start value; called once, when the tween's delay ends.
+    void (*begin)(DriverRoom& room);
+    void (*applyStart)(DriverRoom& room);
     // Sets the exact final value, free of rounding in the curve.
-    virtual void ApplyEnd() = 0;
+    void (*applyEnd)(DriverRoom& room);
+    // Ends the driver: its destructor runs, the room stays with its tween.
+    void (*destroy)(DriverRoom& room) noexcept;
 };
-
-// Room a tween keeps for its driver. Every driver is made in its tween's room, so that starting
-// a tween allocates nothing; the room must be free (its last driver ended).
-struct DriverRoom {
-    alignas(std::max_align_t) unsigned char bytes[192];
-};
-// Ends a driver made in a room: its destructor runs, the room stays with its tween.
-struct DriverDeleter {
-    void operator()(TweenDriver* driver) const noexcept { driver->~TweenDriver(); }
-};
-using DriverPtr = std::unique_ptr<TweenDriver, DriverDeleter>;
 
 template <TweenValue T>
-DriverPtr MakeValueDriver(DriverRoom& room, std::function<T()> getter, std::function<void(T)> setter, T end);
+const DriverOps* MakeValueDriver(DriverRoom& room, TweenGetter<T> getter, TweenSetter<T> setter, T end);
 
 // Swings from the start value toward start + punch and back, `vibrato` oscillations per second, each
 // swing weaker; elasticity (0..1) scales the swings past the start value. Ends at the start value.
-DriverPtr MakePunchDriver(DriverRoom& room, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                          glm::vec3 punch, float duration, int vibrato, float elasticity);
+const DriverOps* MakePunchDriver(DriverRoom& room, TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter,
+                                 glm::vec3 punch, float duration, int vibrato, float elasticity);
 
 // Moves in a straight line to `end` while hopping `jumps` times, each hop `power` high along +y.
-DriverPtr MakeJumpDriver(DriverRoom& room, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                         glm::vec3 end, float power, int jumps);
+const DriverOps* MakeJumpDriver(DriverRoom& room, TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter,
+                                glm::vec3 end, float power, int jumps);
 
 // Catmull-Rom curve from the start value through `points`, at constant speed; each segment is
 // measured with `resolution` subdivisions.
-DriverPtr MakePathDriver(DriverRoom& room, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                         std::vector<glm::vec3> points, int resolution);
+const DriverOps* MakePathDriver(DriverRoom& room, TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter,
+                                std::vector<glm::vec3> points, int resolution);
 // As above; the points are copied into lists kept from finished paths.
-DriverPtr MakePathDriver(DriverRoom& room, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                         std::span<const glm::vec3> points, int resolution);
+const DriverOps* MakePathDriver(DriverRoom& room, TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter,
+                                std::span<const glm::vec3> points, int resolution);
 
 }  // namespace eng::detail

@@ -17,25 +17,25 @@ TweenManager::TweenManager() { SetCapacity(DEFAULT_TWEEN_CAPACITY, DEFAULT_SEQUE
 TweenManager::~TweenManager() = default;
 
 template <TweenValue T>
-Tween TweenManager::To(std::function<std::type_identity_t<T>()> getter,
-                       std::function<void(std::type_identity_t<T>)> setter, T endValue, float duration) {
+Tween TweenManager::To(TweenGetter<std::type_identity_t<T>> getter,
+                       TweenSetter<std::type_identity_t<T>> setter, T endValue, float duration) {
     TweenCore& core = Allocate(false);
     core.duration = std::max(duration, 0.0f);
     core.driver = detail::MakeValueDriver<T>(core.driverRoom, std::move(getter), std::move(setter), endValue);
     return MakeTween(core);
 }
 
-template Tween TweenManager::To<float>(std::function<float()>, std::function<void(float)>, float, float);
-template Tween TweenManager::To<glm::vec2>(std::function<glm::vec2()>, std::function<void(glm::vec2)>, glm::vec2,
+template Tween TweenManager::To<float>(TweenGetter<float>, TweenSetter<float>, float, float);
+template Tween TweenManager::To<glm::vec2>(TweenGetter<glm::vec2>, TweenSetter<glm::vec2>, glm::vec2,
                                            float);
-template Tween TweenManager::To<glm::vec3>(std::function<glm::vec3()>, std::function<void(glm::vec3)>, glm::vec3,
+template Tween TweenManager::To<glm::vec3>(TweenGetter<glm::vec3>, TweenSetter<glm::vec3>, glm::vec3,
                                            float);
-template Tween TweenManager::To<glm::vec4>(std::function<glm::vec4()>, std::function<void(glm::vec4)>, glm::vec4,
+template Tween TweenManager::To<glm::vec4>(TweenGetter<glm::vec4>, TweenSetter<glm::vec4>, glm::vec4,
                                            float);
-template Tween TweenManager::To<glm::quat>(std::function<glm::quat()>, std::function<void(glm::quat)>, glm::quat,
+template Tween TweenManager::To<glm::quat>(TweenGetter<glm::quat>, TweenSetter<glm::quat>, glm::quat,
                                            float);
 
-Tween TweenManager::Punch(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 punch,
+Tween TweenManager::Punch(TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter, glm::vec3 punch,
                           float duration, int vibrato, float elasticity) {
     TweenCore& core = Allocate(false);
     core.duration = std::max(duration, 0.0f);
@@ -44,7 +44,7 @@ Tween TweenManager::Punch(std::function<glm::vec3()> getter, std::function<void(
     return MakeTween(core);
 }
 
-Tween TweenManager::Jump(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 endValue,
+Tween TweenManager::Jump(TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter, glm::vec3 endValue,
                          float power, int jumps, float duration) {
     TweenCore& core = Allocate(false);
     core.duration = std::max(duration, 0.0f);
@@ -52,7 +52,7 @@ Tween TweenManager::Jump(std::function<glm::vec3()> getter, std::function<void(g
     return MakeTween(core);
 }
 
-Tween TweenManager::Path(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+Tween TweenManager::Path(TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter,
                          std::vector<glm::vec3> points, float duration, int resolution) {
     TweenCore& core = Allocate(false);
     core.duration = std::max(duration, 0.0f);
@@ -61,7 +61,7 @@ Tween TweenManager::Path(std::function<glm::vec3()> getter, std::function<void(g
     return MakeTween(core);
 }
 
-Tween TweenManager::Path(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+Tween TweenManager::Path(TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter,
                          std::initializer_list<glm::vec3> points, float duration, int resolution) {
     TweenCore& core = Allocate(false);
     core.duration = std::max(duration, 0.0f);
@@ -102,22 +102,7 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
 }
 
 void TweenManager::Advance(TweenCore& core, float dt) {
-    if (!core.TargetAlive()) {
-        core.killed = true;
-    } else {
-        core.Render(core.position + std::max(dt, 0.0f));
-        // Endless loops keep their clock small so that it never loses precision.
-        if (core.IsLive() && core.loops < 0 && core.duration > 0.0f) {
-            if (core.kind == TweenCore::Kind::Sequence) {
-                core.position -= static_cast<float>(core.loop) * core.duration;
-                core.loop = 0;
-            } else {
-                float cycle = 2.0f * core.duration;  // even, so that a yoyo keeps its direction
-                float local = core.position - core.delay;
-                if (local >= cycle) core.position -= cycle * std::floor(local / cycle);
-            }
-        }
-    }
+    core.Step(dt);
     if (!core.IsLive()) _needsCollect = true;
     if (core.killed && !core.completed) ReportKill(core);
 }
@@ -210,17 +195,24 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     _freeSequences.reserve(total);
     _order.reserve(total);
     // Made up front, so that a game running within its capacity never allocates one.
-    while (_pool.size() < total) {
-        const auto slot = static_cast<uint32_t>(_pool.size());
-        _pool.push_back(std::make_unique<TweenCore>());
-        _pool.back()->slot = slot;
-        _free.push_back(slot);
+    if (_pool.size() < total) Grow(total - _pool.size());
+}
+
+void TweenManager::Grow(size_t count) {
+    // One block, taken in slot order: tweens made together lie together in memory.
+    auto block = std::make_unique<TweenCore[]>(count);
+    const auto first = static_cast<uint32_t>(_pool.size());
+    for (size_t i = 0; i < count; ++i) {
+        block[i].slot = first + static_cast<uint32_t>(i);
+        _pool.push_back(&block[i]);
     }
+    _blocks.push_back(std::move(block));
+    for (size_t i = count; i-- > 0;) _free.push_back(first + static_cast<uint32_t>(i));
 }
 
 TweenCore* TweenManager::Resolve(uint32_t slot, uint32_t generation) const {
     if (slot >= _pool.size()) return nullptr;
-    TweenCore* core = _pool[slot].get();
+    TweenCore* core = _pool[slot];
     return core->generation == generation && core->IsLive() ? core : nullptr;
 }
 
@@ -236,9 +228,9 @@ TweenCore& TweenManager::Allocate(bool sequence) {
         slot = other.back();
         other.pop_back();
     } else {
-        slot = static_cast<uint32_t>(_pool.size());
-        _pool.push_back(std::make_unique<TweenCore>());
-        _pool.back()->slot = slot;
+        Grow(1);
+        slot = _free.back();
+        _free.pop_back();
     }
     TweenCore& core = *_pool[slot];
     core.inUse = true;

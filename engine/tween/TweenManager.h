@@ -8,7 +8,6 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <type_traits>
@@ -45,22 +44,22 @@ public:
 
     // Tweens `getter`'s value to `endValue` over `duration` seconds through `setter`.
     template <TweenValue T>
-    Tween To(std::function<std::type_identity_t<T>()> getter, std::function<void(std::type_identity_t<T>)> setter,
+    Tween To(TweenGetter<std::type_identity_t<T>> getter, TweenSetter<std::type_identity_t<T>> setter,
              T endValue, float duration);
     // Swings the value toward value + punch and back to where it started.
-    Tween Punch(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 punch,
+    Tween Punch(TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter, glm::vec3 punch,
                 float duration, int vibrato = 10, float elasticity = 1.0f);
     // Moves to `endValue` in `jumps` hops (at least one) of `power` units up along +y; ends exactly at `endValue`.
-    Tween Jump(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 endValue,
+    Tween Jump(TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter, glm::vec3 endValue,
                float power, int jumps, float duration);
     // Moves at constant speed along a Catmull-Rom curve from the value read at the start through
     // every point, ending exactly at the last. `resolution` subdivisions (at least one) measure each
     // segment. Repeated consecutive points count once; eases that overshoot stop at the curve's ends.
-    Tween Path(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, std::vector<glm::vec3> points,
+    Tween Path(TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter, std::vector<glm::vec3> points,
                float duration, int resolution = 10);
     // As above, with the points copied into storage kept from finished paths: no allocation once
     // paths have run before.
-    Tween Path(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+    Tween Path(TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter,
                std::initializer_list<glm::vec3> points, float duration, int resolution = 10);
     Sequence NewSequence();
     // Calls `fn` once after `seconds`.
@@ -112,7 +111,11 @@ private:
     bool Matches(const detail::TweenCore& core, const void* tagOrTarget) const;
     bool IsListed(const detail::TweenCore& core) const;
 
-    std::vector<std::unique_ptr<detail::TweenCore>> _pool;  // addresses stay put while callbacks run
+    // Adds `count` cores to the pool in one block, free in slot order.
+    void Grow(size_t count);
+
+    std::vector<std::unique_ptr<detail::TweenCore[]>> _blocks;  // addresses stay put while callbacks run
+    std::vector<detail::TweenCore*> _pool;                       // by slot
     std::vector<uint32_t> _free;                            // released tween slots
     std::vector<uint32_t> _freeSequences;                   // released sequence slots
     std::vector<detail::TweenCore*> _order;  // top-level tweens in creation order

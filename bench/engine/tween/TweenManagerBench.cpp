@@ -41,7 +41,47 @@ void BM_TweenUpdate(benchmark::State& state) {
     state.counters["allocations_per_update"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
     state.SetItemsProcessed(state.iterations() * count * 3);
+    // Seconds per tween and update (the punch in its sequence counts once, the sequence not).
+    state.counters["time_per_tween"] = benchmark::Counter(static_cast<double>(count) * 3.0,
+                                                          benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenUpdate)->Arg(10)->Arg(100)->Arg(500);
+
+// Plain value tweens, half floats and half vectors, with the default ease: the cost of a tween's
+// own step (advance the time, ease, compute the value, call the setter) and of nothing else.
+void BM_TweenValueUpdate(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    eng::TweenManager manager;
+    manager.SetCapacity(count + 8, 8);
+    std::vector<float> floats(static_cast<size_t>(count), 0.0f);
+    std::vector<glm::vec3> vectors(static_cast<size_t>(count), glm::vec3(0.0f));
+    for (int i = 0; i < count; ++i) {
+        if (i % 2 == 0) {
+            float& f = floats[static_cast<size_t>(i)];
+            manager.To<float>([&f] { return f; }, [&f](float v) { f = v; }, 1.0f, 0.5f).SetLoops(-1);
+        } else {
+            glm::vec3& v = vectors[static_cast<size_t>(i)];
+            manager.To<glm::vec3>([&v] { return v; }, [&v](glm::vec3 x) { v = x; }, glm::vec3(1.0f), 0.5f)
+                .SetLoops(-1);
+        }
+    }
+    const float dt = 1.0f / 60.0f;
+    manager.Update(dt, dt);  // first steps read the start values
+    long before = AllocationCount();
+    long frames = 0;
+    for (auto _ : state) {
+        manager.Update(dt, dt);
+        ++frames;
+    }
+    benchmark::DoNotOptimize(floats.data());
+    benchmark::DoNotOptimize(vectors.data());
+    state.counters["allocations_per_update"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["time_per_tween"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TweenValueUpdate)->Arg(100)->Arg(1000);
 
 }  // namespace

@@ -118,6 +118,31 @@ TEST_F(TweenShapeTest, PathWhoseFirstPointIsTheStartNeverMovesBackwards) {
     }
 }
 
+TEST_F(TweenShapeTest, YoyoPathRetracesItsCurveOnTheWayBack) {
+    // Steps of an eighth of a loop, exact in binary: the way back passes the same points.
+    position = {-1.0f, 0.0f, 0.0f};
+    m.Path(Get(position), Set(position), {{0.0f, 2.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 2.0f}}, 0.5f, 10)
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(2, eng::LoopType::Yoyo);
+    std::vector<glm::vec3> out, back;
+    for (int k = 1; k < 8; ++k) {
+        m.Update(0.0625f, 0.0625f);
+        out.push_back(position);
+    }
+    m.Update(0.0625f, 0.0625f);
+    EXPECT_LT(glm::distance(position, glm::vec3(3.0f, 1.0f, 2.0f)), 1e-5f);
+    for (int k = 1; k < 8; ++k) {
+        m.Update(0.0625f, 0.0625f);
+        back.push_back(position);
+    }
+    std::reverse(back.begin(), back.end());
+    ASSERT_EQ(back.size(), out.size());
+    for (size_t i = 0; i < out.size(); ++i) EXPECT_LT(glm::distance(out[i], back[i]), 1e-5f) << i;
+    // The second loop, played backwards, ends exactly at the start.
+    m.Update(0.0625f, 0.0625f);
+    EXPECT_EQ(position, glm::vec3(-1.0f, 0.0f, 0.0f));
+}
+
 struct PunchCase {
     int vibrato;
     float elasticity;
