@@ -14,6 +14,9 @@ namespace eng {
 
 namespace {
 Engine* g_current = nullptr;
+// Raised by every change of an object's activity; SceneObject::activeInHierarchy keeps its value
+// until then. Starts above the objects' 0, which reads as never computed.
+std::uint64_t g_activityStamp = 1;
 Time g_fallbackTime;
 // Process-wide, so that no two engines ever hand out the same components version.
 uint64_t g_componentsVersion = 0;
@@ -56,15 +59,27 @@ SceneObject::SceneObject(std::string objectName, Scene* scene) : name(std::move(
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::activeInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->parent())
-        if (!t->gameObject()->_activeSelf) return false;
-    return true;
+    if (IsDestroyed()) {
+        // Not kept for the dying: they may be moved without a word to the engine.
+        for (const Transform* t = &_transform; t; t = t->parent())
+            if (!t->gameObject()->_activeSelf) return false;
+        return true;
+    }
+    // The walk up the parent chain is a cache miss per level, for every component every frame.
+    const Transform* parent = _transform.parent();
+    if (_activeStamp == g_activityStamp && _activeParent == parent) return _activeCached;
+    const bool active = _activeSelf && (!parent || parent->gameObject()->activeInHierarchy());
+    _activeCached = active;
+    _activeParent = parent;
+    _activeStamp = g_activityStamp;
+    return active;
 }
 
 void SceneObject::SetActive(bool value) {
     if (_activeSelf == value || IsDestroyed()) return;
     bool was = activeInHierarchy();
     _activeSelf = value;
+    ++g_activityStamp;
     bool now = activeInHierarchy();
     if (was != now && g_current) g_current->OnActiveChanged(this, now);
 }
@@ -318,6 +333,7 @@ void Engine::ActivateTree(SceneObject* root) {
 }
 
 void Engine::OnActiveChanged(SceneObject* object, bool nowActive) {
+    ++g_activityStamp;  // a move under another parent reports here
     if (_hold > 0) return;
     // Children whose own flag is off keep their state: they were and stay inactive.
     ScratchList scratch(*this);

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -119,6 +120,12 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     Scene* _scene = nullptr;  // none for persistent objects
     bool _activeSelf = true;
+    // activeInHierarchy, remembered: valid while no activity has changed anywhere since (the
+    // stamp) and the object has the same parent. A move that changes activity raises the stamp
+    // like SetActive does; one that does not leaves every object's activity as it was.
+    mutable bool _activeCached = false;
+    mutable const Transform* _activeParent = nullptr;
+    mutable std::uint64_t _activeStamp = 0;
 };
 
 template <typename T>

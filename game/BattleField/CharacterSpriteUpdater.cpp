@@ -4,6 +4,9 @@
 #include "engine/math/Math.h"
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+#include <cstring>
 
 CharacterSpriteUpdater::CharacterSpriteUpdater(const Settings& settings)
     : boneDirection(settings.boneDirection),
@@ -58,6 +61,52 @@ void CharacterSpriteUpdater::SetAxix(eng::Transform& t, Direction d, const glm::
     if (AlignedRotation(d, v, rotation)) t.SetRotation(rotation);
 }
 
+namespace {
+
+// What the per-frame pass needs of FromToRotation and AngleAxis, made once.
+const glm::quat HALF_TURN_X = eng::AngleAxis(180.0f, eng::WORLD_RIGHT);
+const glm::quat HALF_TURN_Y = eng::AngleAxis(180.0f, eng::WORLD_UP);
+const glm::quat HALF_TURN_Z = eng::AngleAxis(180.0f, eng::WORLD_FORWARD);
+const glm::quat RIGHT_TO_LEFT = eng::FromToRotation(eng::WORLD_RIGHT, -eng::WORLD_RIGHT);
+const glm::quat UP_TO_DOWN = eng::FromToRotation(eng::WORLD_UP, -eng::WORLD_UP);
+
+// |dot| of unit directions beyond which FromToRotation counts them as parallel.
+constexpr float PARALLEL_DOT = 1.0f - 1e-6f;
+
+// The screen-plane (x, y) part of one axis of a rotation: a column of its matrix.
+glm::vec2 ScreenAxisOf(const glm::quat& q, CharacterSpriteUpdater::Direction d) {
+    using Direction = CharacterSpriteUpdater::Direction;
+    glm::vec2 axis;
+    switch (d) {
+        case Direction::posX:
+        case Direction::negX: axis = {1.0f - 2.0f * (q.y * q.y + q.z * q.z), 2.0f * (q.x * q.y + q.w * q.z)}; break;
+        case Direction::posY:
+        case Direction::negY: axis = {2.0f * (q.x * q.y - q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)}; break;
+        case Direction::posZ:
+        case Direction::negZ: axis = {2.0f * (q.x * q.z + q.w * q.y), 2.0f * (q.y * q.z - q.w * q.x)}; break;
+        default: return glm::vec2(1.0f);  // as GetAxis has it
+    }
+    const bool negative = d == Direction::negX || d == Direction::negY || d == Direction::negZ;
+    return negative ? -axis : axis;
+}
+
+// FromToRotation(axis, (d, 0)) for the world x or y axis and a unit screen direction d, up to its
+// length: for unit a and b that rotation is the normalized (1 + a.b, a x b), and a x b has only a
+// z part in the screen plane. Parallel and antiparallel give what FromToRotation gives, unit.
+glm::quat FromScreenAxis(bool fromX, const glm::vec2& d) {
+    const float along = fromX ? d.x : d.y;
+    if (along > PARALLEL_DOT) return eng::IDENTITY_ROTATION;
+    if (along < -PARALLEL_DOT) return fromX ? RIGHT_TO_LEFT : UP_TO_DOWN;
+    return glm::quat(1.0f + along, 0.0f, 0.0f, fromX ? d.y : -d.x);
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 void CharacterSpriteUpdater::OnLateUpdate() {
     if (!_transform) return;
     if (isLookAtCameraMode) {
@@ -68,17 +117,40 @@ void CharacterSpriteUpdater::OnLateUpdate() {
 
     // The bone's world rotation is read once: walking the parent chain is most of the cost.
     const glm::quat boneRotation = _parentBone->rotation();
-    glm::vec3 onScreen = AxisOf(boneRotation, boneDirection);
-    onScreen.z = 0.0f;
+    const bool onBone = _transform->parent() == _parentBone;
+    if (_last.valid && onBone && SameBits(boneRotation, _last.bone) && boneDirection == _last.boneDirection &&
+        planeDirection == _last.planeDirection && SameBits(_transform->localRotation, _last.local) &&
+        SameBits(_transform->localScale, _last.scale))
+        return;
+    const glm::vec2 onScreen = ScreenAxisOf(boneRotation, boneDirection);
     const float length = glm::length(onScreen);
-    const glm::vec3 direction = length > MIN_BONE_LENGTH ? onScreen / length : glm::vec3(0.0f);
-    glm::quat rotation;
-    if (AlignedRotation(planeDirection, direction, rotation)) {
-        // As SetRotation does, with the parent's rotation already at hand.
-        if (_transform->parent() == _parentBone)
-            _transform->localRotation = glm::normalize(glm::inverse(boneRotation) * rotation);
-        else
-            _transform->SetRotation(rotation);
+    const glm::vec2 direction = length > MIN_BONE_LENGTH ? onScreen * (1.0f / length) : glm::vec2(0.0f);
+    // The world rotation SetAxix would give, up to its length (normalized once, below).
+    glm::quat rotation = eng::IDENTITY_ROTATION;
+    bool aligned = true;
+    switch (planeDirection) {
+        case Direction::posX:
+        case Direction::negX:
+            if (direction != glm::vec2(0.0f)) rotation = FromScreenAxis(true, direction);
+            break;
+        case Direction::posY:
+        case Direction::negY:
+            if (direction != glm::vec2(0.0f)) rotation = FromScreenAxis(false, direction);
+            break;
+        case Direction::posZ:
+        case Direction::negZ: rotation = eng::LookRotation(glm::vec3(direction, 0.0f), eng::WORLD_UP); break;
+        default: aligned = false; break;
+    }
+    glm::quat local = _transform->localRotation;
+    if (aligned) {
+        // As SetRotation does, with the parent's rotation already at hand (a unit quaternion's
+        // inverse is its conjugate).
+        if (onBone) {
+            local = glm::normalize(glm::conjugate(boneRotation) * rotation);
+        } else {
+            _transform->SetRotation(glm::normalize(rotation));
+            local = _transform->localRotation;
+        }
     }
 
     glm::vec3 scale = _baseScale;
@@ -92,7 +164,16 @@ void CharacterSpriteUpdater::OnLateUpdate() {
     }
     _transform->localScale = scale;
 
-    if (_flipX) _transform->localRotation = _transform->localRotation * eng::AngleAxis(180.0f, eng::WORLD_RIGHT);
-    if (_flipY) _transform->localRotation = _transform->localRotation * eng::AngleAxis(180.0f, eng::WORLD_UP);
-    if (_flipZ) _transform->localRotation = _transform->localRotation * eng::AngleAxis(180.0f, eng::WORLD_FORWARD);
+    if (_flipX) local = local * HALF_TURN_X;
+    if (_flipY) local = local * HALF_TURN_Y;
+    if (_flipZ) local = local * HALF_TURN_Z;
+    _transform->localRotation = local;
+
+    // Only an aligned pass on the bone is a function of the bone's rotation alone.
+    _last.valid = aligned && onBone;
+    _last.boneDirection = boneDirection;
+    _last.planeDirection = planeDirection;
+    _last.bone = boneRotation;
+    _last.local = local;
+    _last.scale = scale;
 }

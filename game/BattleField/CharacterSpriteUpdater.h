@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 namespace eng {
@@ -55,4 +56,16 @@ private:
     eng::Transform* _parentBone = nullptr;  // the parent at start; may be none (a loose copy)
     eng::Transform* _transform = nullptr;
     glm::vec3 _baseScale{1.0f};
+
+    // The last pass's bone rotation and what it wrote: while they are unchanged to the bit, the
+    // pass would write the same again. Most bones hold still from frame to frame.
+    struct LastPass {
+        bool valid = false;
+        Direction boneDirection = Direction::posY;
+        Direction planeDirection = Direction::posY;
+        glm::quat bone{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat local{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+    };
+    LastPass _last;
 };

@@ -43,7 +43,10 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 #include "content/SceneParts.h"
 
 #include <memory>
@@ -248,14 +251,73 @@ private:
     std::unique_ptr<eng::Engine> _engine = std::make_unique<eng::Engine>();
 };
 
+// Forty seconds: everyone has closed in, the inventory has opened eight times, and every pool
+// has grown to what it needs.
+constexpr int WARMUP_FRAMES = 2400;
+
+// Whether the crowd really fights, read over FIGHT_CHECK_FRAMES untimed frames: the share of
+// enemies seen in an attack state, and how often an enemy changes state (attacks end in Idle and
+// start again; every pause sends all to Stop and back). A crowd stuck on its way shows neither.
+constexpr int FIGHT_CHECK_FRAMES = 600;  // two inventory cycles
+
+void CountFighting(benchmark::State& state, Battle& battle) {
+    const std::vector<EnemyView*> enemies = battle.engine().FindObjectsOfType<EnemyView>();
+    std::vector<WarriorState> last(enemies.size());
+    std::vector<bool> attacked(enemies.size(), false);
+    for (size_t i = 0; i < enemies.size(); ++i) last[i] = enemies[i]->CurrentState();
+    long switches = 0;
+    for (int frame = 0; frame < FIGHT_CHECK_FRAMES; ++frame) {
+        battle.Frame();
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            const WarriorState now = enemies[i]->CurrentState();
+            if (now == WarriorState::MeleeAttack || now == WarriorState::RangeAttack) attacked[i] = true;
+            if (now != last[i]) ++switches;
+            last[i] = now;
+        }
+    }
+    const double count = enemies.empty() ? 1.0 : static_cast<double>(enemies.size());
+    state.counters["enemies_fighting"] = static_cast<double>(std::count(attacked.begin(), attacked.end(), true)) / count;
+    state.counters["state_switches_per_enemy_s"] =
+        static_cast<double>(switches) / count / (FIGHT_CHECK_FRAMES * static_cast<double>(eng::GameTime().frameStep));
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     auto battle = std::make_unique<Battle>(static_cast<int>(state.range(0)));
-    // Forty seconds: everyone has closed in, the inventory has opened eight times, and every pool
-    // has grown to what it needs.
-    MeasureSteadyFrames(state, *battle, 2400);
+    MeasureSteadyFrames(state, *battle, WARMUP_FRAMES);
+    CountFighting(state, *battle);
     battle.reset();
 }
-BENCHMARK(BM_BattleFrame)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Arg(10)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The mean frame of a battle of `enemies`, in microseconds, over whole inventory cycles.
+double MeanFrameMicros(int enemies) {
+    constexpr int CYCLES = 3;
+    Battle battle(enemies);
+    const int frames = CYCLES * static_cast<int>(std::lround(PlayerStandIn::INVENTORY_PERIOD / eng::GameTime().frameStep));
+    for (int i = 0; i < WARMUP_FRAMES; ++i) battle.Frame();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) battle.Frame();
+    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / frames;
+}
+
+// How the frame grows with the crowd, from battles of 10, 200 and 1000 enemies measured in the same
+// run: one more enemy's cost per frame, (t200 - t10) / 190, and t1000 / t200 (5 when linear).
+void BM_BattleFrameScaling(benchmark::State& state) {
+    double t10 = 0.0, t200 = 0.0, t1000 = 0.0;
+    for (auto _ : state) {
+        t10 = MeanFrameMicros(10);
+        t200 = MeanFrameMicros(200);
+        t1000 = MeanFrameMicros(1000);
+    }
+    state.counters["frame_10_us"] = t10;
+    state.counters["frame_200_us"] = t200;
+    state.counters["frame_1000_us"] = t1000;
+    state.counters["ns_per_enemy"] = (t200 - t10) * 1000.0 / 190.0;
+    state.counters["ratio_1000_200"] = t1000 / t200;
+    state.SetLabel("whole run; see the counters");
+}
+BENCHMARK(BM_BattleFrameScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Loot icons of a barrel and a chest in the world or in the air.
 int LootIcons(eng::Engine& engine) {

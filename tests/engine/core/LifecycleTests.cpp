@@ -224,3 +224,42 @@ TEST_F(EngineTest, AnEndedRoutineIsFreedAtTheEndOfItsFrameEvenWithNothingDestroy
     E().Step();  // the routine ends in this frame's routine phase
     EXPECT_EQ(held.use_count(), 1);
 }
+
+// activeInHierarchy is remembered between changes: every way activity can change must reach a
+// deep object whose value was read before, and a move that keeps activity must not leave a stale
+// value behind for a later change.
+TEST_F(EngineTest, ADeepObjectsActivityFollowsEveryChangeAboveIt) {
+    auto* top = E().CreateObject("top");
+    auto* middle = E().CreateObject("middle", &top->transform());
+    auto* leaf = E().CreateObject("leaf", &middle->transform());
+    auto* hidden = E().CreateObject("hidden");
+    hidden->SetActive(false);
+    auto* other = E().CreateObject("other");
+    ASSERT_TRUE(leaf->activeInHierarchy());
+
+    top->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    top->SetActive(true);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+
+    middle->transform().SetParent(&hidden->transform());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    middle->transform().SetParent(&top->transform());
+    EXPECT_TRUE(leaf->activeInHierarchy());
+
+    // Moved with its activity kept, then its new ancestor goes off.
+    middle->transform().SetParent(&other->transform());
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    other->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    top->SetActive(false);  // its old ancestor no longer counts
+    other->SetActive(true);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+
+    // A new child reads its parent's state at once.
+    hidden->SetActive(true);
+    auto* late = E().CreateObject("late", &leaf->transform());
+    EXPECT_TRUE(late->activeInHierarchy());
+    leaf->SetActive(false);
+    EXPECT_FALSE(late->activeInHierarchy());
+}

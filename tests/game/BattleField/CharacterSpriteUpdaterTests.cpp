@@ -87,3 +87,66 @@ TEST_F(CharacterSpriteUpdaterTest, ALooseCopyKeepsFacingAlongWorldZWhileItTumble
     }
     EXPECT_EQ(loose->transform().localScale, BASE_SCALE);
 }
+
+// The pass against its definition through the static helpers, for every pair of followed and
+// laid axes: the sprite turns as SetAxix(plane, the bone's axis flattened onto the screen and
+// made unit) turns it, and stretches by the flattened length. The bone poses include the exact
+// parallel and antiparallel cases (the rest pose, a bone upside down) and ones just off them.
+TEST_F(CharacterSpriteUpdaterTest, FollowsTheBoneAsTheHelpersDefineForEveryAxisPair) {
+    const glm::vec3 poses[] = {{0, 0, 0},    {0, 0, 180},   {0, 0, 0.01f}, {0, 0, 179.99f}, {0, 0, -90},
+                               {-60, 0, 0},  {-90, 0, 0},   {30, 50, 20},  {-150, 10, 75},  {0, 90, 0},
+                               {90, 0, 90},  {12, -170, 33}};
+    const Direction all[] = {Direction::posX, Direction::negX, Direction::posY,
+                             Direction::negY, Direction::posZ, Direction::negZ};
+    for (Direction followed : all) {
+        for (Direction laid : all) {
+            for (const glm::vec3& pose : poses) {
+                CharacterSpriteUpdater::Settings s;
+                s.boneDirection = followed;
+                s.planeDirection = laid;
+                auto* sprite = Make(eng::Euler(pose), s);
+                E().Step();
+
+                glm::vec3 onScreen = CharacterSpriteUpdater::GetAxis(bone->transform(), followed);
+                onScreen.z = 0.0f;
+                const float length = glm::length(onScreen);
+                auto* reference = E().CreateObject("Reference");
+                CharacterSpriteUpdater::SetAxix(reference->transform(), laid,
+                                                length > CharacterSpriteUpdater::MIN_BONE_LENGTH ? onScreen / length
+                                                                                                 : glm::vec3(0.0f));
+                for (const glm::vec3& v : {eng::WORLD_RIGHT, eng::WORLD_UP, eng::WORLD_FORWARD})
+                    EXPECT_TRUE(Near(sprite->transform().rotation() * v, reference->transform().rotation() * v))
+                        << static_cast<int>(followed) << " " << static_cast<int>(laid) << " " << pose.x << " "
+                        << pose.y << " " << pose.z;
+
+                glm::vec3 stretched = BASE_SCALE;
+                const int axis = static_cast<int>(laid) / 2;
+                stretched[axis] *= length;
+                EXPECT_TRUE(Near(sprite->transform().localScale, stretched))
+                    << static_cast<int>(followed) << " " << static_cast<int>(laid);
+            }
+        }
+    }
+}
+
+// A bone that holds still leaves the last pass standing, but anything else that moved the sprite
+// meanwhile is undone, and the bone's next turn is followed.
+TEST_F(CharacterSpriteUpdaterTest, RepeatsItsPoseOverOutsideChangesWhileTheBoneHoldsStill) {
+    auto* sprite = Make(eng::Euler(0, 0, -90));
+    E().Step();
+    eng::Transform& t = sprite->transform();
+    const glm::quat aligned = t.localRotation;
+    const glm::vec3 stretched = t.localScale;
+
+    t.localScale = {3.0f, 3.0f, 3.0f};
+    E().Step();
+    EXPECT_EQ(t.localScale, stretched);
+    t.localRotation = eng::Euler(10, 20, 30);
+    E().Step();
+    EXPECT_EQ(t.localRotation, aligned);
+
+    bone->transform().SetRotation(eng::Euler(-60, 0, 0));
+    E().Step();
+    EXPECT_TRUE(Near(t.up(), eng::WORLD_UP));
+    EXPECT_TRUE(Near(t.localScale, {1.0f, 1.0f, 1.0f}));
+}
