@@ -16,7 +16,7 @@ CharacterSpriteUpdater::CharacterSpriteUpdater(const Settings& settings)
 void CharacterSpriteUpdater::OnStart() {
     _transform = &transform();
     _parentBone = _transform->parent();
-    _baseScale = _transform->localScale;
+    _baseScale = _transform->localScale();
 }
 
 namespace {
@@ -76,7 +76,7 @@ void CharacterSpriteUpdater::OnLateUpdate() {
     if (AlignedRotation(planeDirection, direction, rotation)) {
         // As SetRotation does, with the parent's rotation already at hand.
         if (_transform->parent() == _parentBone)
-            _transform->localRotation = glm::normalize(glm::inverse(boneRotation) * rotation);
+            _transform->SetLocalRotation(glm::normalize(glm::inverse(boneRotation) * rotation));
         else
             _transform->SetRotation(rotation);
     }
@@ -90,9 +90,9 @@ void CharacterSpriteUpdater::OnLateUpdate() {
         case Direction::posZ:
         case Direction::negZ: scale.z *= length; break;
     }
-    _transform->localScale = scale;
+    _transform->SetLocalScale(scale);
 
-    if (_flipX) _transform->localRotation = _transform->localRotation * eng::AngleAxis(180.0f, eng::WORLD_RIGHT);
-    if (_flipY) _transform->localRotation = _transform->localRotation * eng::AngleAxis(180.0f, eng::WORLD_UP);
-    if (_flipZ) _transform->localRotation = _transform->localRotation * eng::AngleAxis(180.0f, eng::WORLD_FORWARD);
+    if (_flipX) _transform->SetLocalRotation(_transform->localRotation() * eng::AngleAxis(180.0f, eng::WORLD_RIGHT));
+    if (_flipY) _transform->SetLocalRotation(_transform->localRotation() * eng::AngleAxis(180.0f, eng::WORLD_UP));
+    if (_flipZ) _transform->SetLocalRotation(_transform->localRotation() * eng::AngleAxis(180.0f, eng::WORLD_FORWARD));
 }
