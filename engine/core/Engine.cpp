@@ -55,14 +55,10 @@ void Component::StopAllRoutines() { Engine::Current().StopRoutines(this); }
 SceneObject::SceneObject(std::string objectName, Scene* scene) : name(std::move(objectName)), _scene(scene) {}
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-    if (IsDestroyed()) {
-        // Not kept for the dying: they may be moved without a word to the engine.
-        for (const Transform* t = &_transform; t; t = t->parent())
-            if (!t->gameObject()->_activeSelf) return false;
-        return true;
-    }
-    return _activeInHierarchy;
+bool SceneObject::DyingActiveInHierarchy() const {
+    for (const Transform* t = &_transform; t; t = t->parent())
+        if (!t->gameObject()->_activeSelf) return false;
+    return true;
 }
 
 void SceneObject::RefreshActivity() {
