@@ -278,8 +278,20 @@ SceneObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     return raw;
 }
 
+const std::vector<Component*>& Engine::Enrolled(const void* kind) const {
+    static const std::vector<Component*> none;
+    for (const auto& [k, list] : _enrolled)
+        if (k == kind) return list;
+    return none;
+}
+
 void Engine::OnComponentAdded(Component* c) {
     _components.push_back(c);
+    if (c->_kind) {
+        auto it = std::find_if(_enrolled.begin(), _enrolled.end(), [&](const auto& e) { return e.first == c->_kind; });
+        if (it == _enrolled.end()) it = _enrolled.insert(it, {c->_kind, {}});
+        it->second.push_back(c);
+    }
     for (std::vector<Component*>& callers : _callers) callers.push_back(c);
     _componentsVersion = ++g_componentsVersion;
     if (_hold > 0 || c->gameObject()->IsDestroyed()) return;
@@ -400,6 +412,9 @@ void Engine::DestroyComponent(Component* c) {
     if (c->_created) Guarded("on destroy", [&] { c->OnDestroy(); });
     c->MarkDestroyed();
     _componentsVersion = ++g_componentsVersion;
+    if (c->_kind)
+        for (auto& [kind, list] : _enrolled)
+            if (kind == c->_kind) std::erase(list, c);
     auto it = std::find(_components.begin(), _components.end(), c);
     if (it != _components.end()) *it = nullptr;
     std::replace(_startQueue.begin(), _startQueue.end(), c, static_cast<Component*>(nullptr));
