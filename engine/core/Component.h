@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace eng {
@@ -72,6 +73,7 @@ private:
 
     SceneObject* _owner = nullptr;
     const void* _kind = nullptr;  // see EnrollAs
+    std::size_t _index = 0;       // place in the engine's component list, kept as the list closes up
     bool _enabled = true;
     bool _created = false;    // OnCreate ran
     bool _enabledRan = false; // OnEnable ran without a matching OnDisable

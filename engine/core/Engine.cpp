@@ -286,6 +286,7 @@ const std::vector<Component*>& Engine::Enrolled(const void* kind) const {
 }
 
 void Engine::OnComponentAdded(Component* c) {
+    c->_index = _components.size();
     _components.push_back(c);
     if (c->_kind) {
         auto it = std::find_if(_enrolled.begin(), _enrolled.end(), [&](const auto& e) { return e.first == c->_kind; });
@@ -415,9 +416,10 @@ void Engine::DestroyComponent(Component* c) {
     if (c->_kind)
         for (auto& [kind, list] : _enrolled)
             if (kind == c->_kind) std::erase(list, c);
-    auto it = std::find(_components.begin(), _components.end(), c);
-    if (it != _components.end()) *it = nullptr;
-    std::replace(_startQueue.begin(), _startQueue.end(), c, static_cast<Component*>(nullptr));
+    // Its place is known: a scene's teardown would otherwise search the list once per component.
+    // The list keeps creation order (the lookups by type and the application events follow it).
+    if (c->_index < _components.size() && _components[c->_index] == c) _components[c->_index] = nullptr;
+    if (c->_startQueued) std::replace(_startQueue.begin(), _startQueue.end(), c, static_cast<Component*>(nullptr));
 }
 
 void Engine::Destroy(Component* component) {
@@ -515,7 +517,13 @@ void Engine::FreeDestroyed() {
     _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
                                   [](const std::unique_ptr<SceneObject>& o) { return o->IsDestroyed(); }),
                    _objects.end());
-    _components.erase(std::remove(_components.begin(), _components.end(), nullptr), _components.end());
+    std::size_t kept = 0;
+    for (Component* c : _components) {
+        if (!c) continue;
+        c->_index = kept;
+        _components[kept++] = c;
+    }
+    _components.resize(kept);
 }
 
 // ---- routines ----
