@@ -168,14 +168,14 @@ eng::SceneObject* BuildEnemy(const EnemyKind& kind, bool tutor = false) {
     settings.rootBones = &body->transform();
     for (const BodyPart& part : BODY_PARTS) {
         auto* bone = Child(part.name, body);
-        bone->transform().localPosition = part.localPosition;
+        bone->transform().SetLocalPosition(part.localPosition);
         bone->AddComponent<eng::Rigidbody>()->isKinematic = true;
         bone->AddComponent<RagdollPart>(eng::Resources::LoadTemplate(PartTemplatePath(kind.type, part.name)));
         AddPartLook(bone, kind.type, part);
     }
 
     auto* shootPoint = Child("ShootPoint", root);
-    shootPoint->transform().localPosition = SHOOT_POINT;
+    shootPoint->transform().SetLocalPosition(SHOOT_POINT);
     settings.shootPoint = &shootPoint->transform();
 
     const bool ranged = [&] {
@@ -191,7 +191,7 @@ eng::SceneObject* BuildEnemy(const EnemyKind& kind, bool tutor = false) {
     }
 
     auto* healthHolder = Child("HealthHolder", root);
-    healthHolder->transform().localPosition = HEALTH_HOLDER;
+    healthHolder->transform().SetLocalPosition(HEALTH_HOLDER);
     auto* slider = Child("HealthSlider", healthHolder)->AddComponent<eng::Slider>();
     settings.healthHolder = &healthHolder->transform();
 

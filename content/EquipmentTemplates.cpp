@@ -74,8 +74,8 @@ eng::SceneObject* BuildItem(const std::string& name, const ItemLook& look, int l
     const eng::Color tint = LEVEL_TINTS[static_cast<std::size_t>(std::clamp(level, 1, 5) - 1)];
     for (const ItemPart& part : look.parts) {
         eng::SceneObject* o = engine.CreateObject(part.name, &root->transform());
-        o->transform().localPosition = part.at;
-        o->transform().localScale = part.scale;
+        o->transform().SetLocalPosition(part.at);
+        o->transform().SetLocalScale(part.scale);
         o->AddComponent<eng::MeshRenderer>()->SetColor(COLOR_PROPERTY, part.tinted ? tint : UNTINTED);
     }
     return root;

@@ -35,5 +35,5 @@ void NearHandsSway::OnUpdate() {
         }
     }
     _roll += (aim - _roll) * std::clamp(dt * settle, 0.0f, 1.0f);
-    transform().localRotation = eng::Euler(0.0f, 0.0f, _roll);
+    transform().SetLocalRotation(eng::Euler(0.0f, 0.0f, _roll));
 }

@@ -58,16 +58,16 @@ UiObjectsHolder* BuildSceneUi() {
 // The world camera with its brain, and the two views it blends between.
 CameraRig BuildCameraRig() {
     auto* cameraObject = Create("MainCamera");
-    cameraObject->transform().localPosition = {0.0f, 1.7f, -0.2f};
+    cameraObject->transform().SetLocalPosition({0.0f, 1.7f, -0.2f});
     auto* camera = cameraObject->AddComponent<eng::Camera>();
     auto* brain = cameraObject->AddComponent<eng::CameraBrain>();
 
     auto* firstPerson = Create("FirstPersonCamera");
-    firstPerson->transform().localPosition = {0.0f, 1.7f, -0.2f};
+    firstPerson->transform().SetLocalPosition({0.0f, 1.7f, -0.2f});
     auto* main = firstPerson->AddComponent<eng::VirtualCamera>();
 
     auto* offsetObject = Create("OffsetCamera");
-    offsetObject->transform().localPosition = OFFSET_CAMERA_OFFSET;
+    offsetObject->transform().SetLocalPosition(OFFSET_CAMERA_OFFSET);
     offsetObject->transform().LookAt({0.0f, 1.0f, 0.0f});
     auto* offset = offsetObject->AddComponent<eng::VirtualCamera>();
     // Keeps its offset from its follow target (the hero's ground point) once the hero is built.
@@ -103,7 +103,7 @@ PlayerView* BuildHero(const CameraRig* rig) {
     settings.bodyTransform = &body->transform();
     auto holder = [](const char* name, eng::SceneObject* parent, glm::vec3 at) {
         auto* o = Create(name, parent);
-        o->transform().localPosition = at;
+        o->transform().SetLocalPosition(at);
         return &o->transform();
     };
     settings.headEquipHolder = holder("HeadEquip", body, {0.0f, 1.6f, 0.0f});
@@ -113,12 +113,12 @@ PlayerView* BuildHero(const CameraRig* rig) {
     auto* facing = Create("NearCameraFollow", hero);
     settings.nearCameraFollowTransform = &facing->transform();
     auto* head = Create("HeadPoint", facing);
-    head->transform().localPosition = {0.0f, 1.7f, -0.2f};
+    head->transform().SetLocalPosition({0.0f, 1.7f, -0.2f});
     head->AddComponent<CameraFirstPersonFollowPoint>();
     auto* sway = Create("HandsSway", head);
-    sway->transform().localPosition = {0.0f, -0.3f, 0.6f};
+    sway->transform().SetLocalPosition({0.0f, -0.3f, 0.6f});
     auto* hands = Create("NearHands", sway);
-    hands->transform().localScale = glm::vec3(0.25f);  // the hands slide 1.2 to 2.2 of their own units
+    hands->transform().SetLocalScale(glm::vec3(0.25f));  // the hands slide 1.2 to 2.2 of their own units
     settings.nearHandsHolderTransform = &hands->transform();
     auto hand = [&](const char* name, const char* weaponName, eng::SpriteRenderer*& sprite, eng::Transform*& weapon) {
         auto* o = Create(name, hands);
@@ -143,8 +143,8 @@ PlayerView* BuildHero(const CameraRig* rig) {
     if (rig) {
         if (eng::VirtualCamera* firstPerson = rig->holder->MainCamera()) {
             firstPerson->transform().SetParent(&head->transform(), false);
-            firstPerson->transform().localPosition = glm::vec3(0.0f);
-            firstPerson->transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+            firstPerson->transform().SetLocalPosition(glm::vec3(0.0f));
+            firstPerson->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         }
         if (eng::VirtualCamera* offset = rig->holder->OffsetCamera()) offset->follow.Reset(ground);
     }

@@ -274,6 +274,7 @@ SceneObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     if (parent) {
         raw->transform()._parent = parent;
         parent->_children.push_back(&raw->transform());
+        raw->transform().Invalidate(Transform::ALL);
     }
     return raw;
 }

@@ -12,58 +12,105 @@
 namespace eng {
 
 
-glm::vec3 Transform::position() const {
-    return _parent ? _parent->TransformPoint(localPosition) : localPosition;
+void Transform::InvalidateTree(std::uint8_t what) {
+    _stale = static_cast<std::uint8_t>((_stale | what) & ~POSITION_BELOW);
+    for (Transform* c : _children) c->Invalidate(what);
 }
 
-void Transform::SetPosition(const glm::vec3& p) {
-    localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
-}
-
-glm::quat Transform::rotation() const {
-    // parent->rotation() * localRotation, unrolled: the same products in the same order (the
-    // outermost first), without a call per level. Chains deeper than the array recurse for the rest.
-    constexpr int MAX_UNROLLED = 16;
-    const Transform* chain[MAX_UNROLLED];
+// World value = parent's world value * local value, a left fold from the root. The stale part of
+// the chain is gathered and folded down from the first fresh ancestor, each level's result kept:
+// the same products in the same order as folding from the root.
+template <typename T, typename Cache, typename Local>
+T Transform::Refresh(std::uint8_t value, Cache cache, Local local) const {
+    constexpr int MAX_GATHERED = 32;
+    const Transform* chain[MAX_GATHERED];
     int count = 0;
     const Transform* t = this;
-    for (; t && count < MAX_UNROLLED; t = t->_parent) chain[count++] = t;
-    glm::quat r = t ? t->rotation() * chain[--count]->localRotation : chain[--count]->localRotation;
-    while (count > 0) r = r * chain[--count]->localRotation;
+    for (; t && (t->_stale & value) && count < MAX_GATHERED; t = t->_parent) chain[count++] = t;
+    T r;
+    if (!t) {
+        const Transform* top = chain[--count];
+        r = local(*top);
+        cache(*top) = r;
+        top->_stale &= static_cast<std::uint8_t>(~value);
+    } else {
+        // A fresh ancestor, or a chain deeper than the array: its value comes from above.
+        r = (t->_stale & value) ? t->Refresh<T>(value, cache, local) : cache(*t);
+    }
+    while (count > 0) {
+        const Transform* c = chain[--count];
+        r = r * local(*c);
+        cache(*c) = r;
+        c->_stale &= static_cast<std::uint8_t>(~value);
+    }
     return r;
 }
 
-void Transform::SetRotation(const glm::quat& q) {
-    localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * q) : q;
+glm::vec3 Transform::UpdatePosition() const {
+    // Nested through each parent's TransformPoint, as things have always been placed. Parents
+    // with a stale position are marked up to one fresh or already marked.
+    glm::vec3 p = _localPosition;
+    bool marking = true;
+    for (const Transform* a = _parent; a; a = a->_parent) {
+        p = a->_localRotation * (a->_localScale * p) + a->_localPosition;
+        if (marking) {
+            if (!(a->_stale & POSITION) || (a->_stale & POSITION_BELOW))
+                marking = false;
+            else
+                a->_stale |= POSITION_BELOW;
+        }
+    }
+    _worldPosition = p;
+    _stale &= static_cast<std::uint8_t>(~(POSITION | POSITION_BELOW));
+    return p;
 }
 
-glm::vec3 Transform::lossyScale() const {
-    return _parent ? _parent->lossyScale() * localScale : localScale;
+void Transform::SetPosition(const glm::vec3& p) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
+}
+
+glm::quat Transform::UpdateRotation() const {
+    return Refresh<glm::quat>(
+        ROTATION, [](const Transform& t) -> glm::quat& { return t._worldRotation; },
+        [](const Transform& t) { return t._localRotation; });
+}
+
+void Transform::SetRotation(const glm::quat& q) {
+    SetLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->rotation()) * q) : q);
+}
+
+glm::vec3 Transform::UpdateScale() const {
+    return Refresh<glm::vec3>(
+        SCALE, [](const Transform& t) -> glm::vec3& { return t._worldScale; },
+        [](const Transform& t) { return t._localScale; });
+}
+
+glm::mat4 Transform::UpdateMatrix() const {
+    return Refresh<glm::mat4>(MATRIX, [](const Transform& t) -> glm::mat4& { return t._worldMatrix; }, [](const Transform& t) {
+        return glm::translate(glm::mat4(1.0f), t._localPosition) * glm::mat4_cast(t._localRotation) *
+               glm::scale(glm::mat4(1.0f), t._localScale);
+    });
 }
 
 glm::vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
-glm::vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = Euler(degrees); }
+glm::vec3 Transform::localEulerAngles() const { return EulerAngles(_localRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Euler(degrees)); }
 
 void Transform::SetForward(const glm::vec3& f) { SetRotation(LookRotation(f, {0, 1, 0})); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-    glm::vec3 local = localRotation * (localScale * p) + localPosition;
-    return _parent ? _parent->TransformPoint(local) : local;
+    // Into each parent's space in turn, up to the root.
+    glm::vec3 r = p;
+    for (const Transform* t = this; t; t = t->_parent) r = t->_localRotation * (t->_localScale * r) + t->_localPosition;
+    return r;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     glm::vec3 inParent = _parent ? _parent->InverseTransformPoint(p) : p;
-    glm::vec3 v = glm::inverse(localRotation) * (inParent - localPosition);
+    glm::vec3 v = glm::inverse(_localRotation) * (inParent - _localPosition);
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    return {safeDiv(v.x, localScale.x), safeDiv(v.y, localScale.y), safeDiv(v.z, localScale.z)};
-}
-
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    return {safeDiv(v.x, _localScale.x), safeDiv(v.y, _localScale.y), safeDiv(v.z, _localScale.z)};
 }
 
 void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
@@ -72,13 +119,14 @@ void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
     SetRotation(LookRotation(dir, worldUp));
 }
 
-void Transform::Rotate(const glm::vec3& eulerDegrees) { localRotation = localRotation * Euler(eulerDegrees); }
+void Transform::Rotate(const glm::vec3& eulerDegrees) { SetLocalRotation(_localRotation * Euler(eulerDegrees)); }
 
 void Transform::DetachFromParent() {
     if (!_parent) return;
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    Invalidate(ALL);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -92,6 +140,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) {
         _parent = newParent;
         newParent->_children.push_back(this);
+        Invalidate(ALL);
         // A child lives in its parent's scene.
         Scene* scene = newParent->gameObject()->scene();
         _owner->Visit(true, [scene](const SceneObject* o) {
@@ -104,8 +153,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(rot);
         glm::vec3 parentScale = _parent ? _parent->lossyScale() : glm::vec3(1.0f);
         auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-        localScale = {safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y),
-                      safeDiv(scale.z, parentScale.z)};
+        SetLocalScale({safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y),
+                       safeDiv(scale.z, parentScale.z)});
     }
     // Moving under an inactive parent (or out of one) changes activity like SetActive does.
     const bool nowActive = _owner->activeInHierarchy();

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,9 @@ class SceneObject;
 
 // Position, rotation and scale of a scene object, relative to its parent.
 // Conventions: Y up, +Z forward, +X right; a positive rotation about +Y turns +Z toward +X.
-// World values are computed through the parent chain on every read (no cache to go stale).
+// World values are cached and filled on read; a change of a local value or of the parent marks
+// this transform's caches and its descendants' stale. A stale transform's descendants are all
+// stale, so marking stops at one already stale and repeated writes stay cheap.
 class Transform {
 public:
     explicit Transform(SceneObject* owner) : _owner(owner) {}
@@ -21,15 +24,29 @@ public:
 
     SceneObject* gameObject() const { return _owner; }
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    const glm::vec3& localPosition() const { return _localPosition; }
+    const glm::quat& localRotation() const { return _localRotation; }
+    const glm::vec3& localScale() const { return _localScale; }
+    void SetLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        Invalidate(MOVED);
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        _localRotation = q;
+        Invalidate(TURNED);
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        Invalidate(SCALED);
+    }
 
-    glm::vec3 position() const;
+    glm::vec3 position() const { return (_stale & POSITION) ? UpdatePosition() : _worldPosition; }
     void SetPosition(const glm::vec3& p);
-    glm::quat rotation() const;
+    // A left fold of the local rotations from the root.
+    glm::quat rotation() const { return (_stale & ROTATION) ? UpdateRotation() : _worldRotation; }
     void SetRotation(const glm::quat& q);
-    glm::vec3 lossyScale() const;
+    // A left fold of the local scales from the root.
+    glm::vec3 lossyScale() const { return (_stale & SCALE) ? UpdateScale() : _worldScale; }
 
     // Euler angles in degrees, applied Z, then X, then Y.
     glm::vec3 eulerAngles() const;
@@ -46,7 +63,7 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const { return rotation() * d; }
     glm::vec3 InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
-    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 localToWorldMatrix() const { return (_stale & MATRIX) ? UpdateMatrix() : _worldMatrix; }
 
     void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
     void Translate(const glm::vec3& delta) { SetPosition(position() + delta); }
@@ -72,9 +89,38 @@ private:
     friend class Engine;
     void DetachFromParent();
 
+    // Which world values are stale. Per value: a stale transform's descendants are stale too.
+    // Positions are nested through the parents' locals rather than built on the parent's cached
+    // position, so a child's position can be fresh under a parent's stale one; such a parent is
+    // marked POSITION_BELOW so that marking stale does not stop there.
+    enum : std::uint8_t { POSITION = 1, ROTATION = 2, SCALE = 4, MATRIX = 8, POSITION_BELOW = 16 };
+    static constexpr std::uint8_t MOVED = POSITION | MATRIX;
+    static constexpr std::uint8_t TURNED = POSITION | ROTATION | MATRIX;
+    static constexpr std::uint8_t SCALED = POSITION | SCALE | MATRIX;
+    static constexpr std::uint8_t ALL = POSITION | ROTATION | SCALE | MATRIX;
+    void Invalidate(std::uint8_t what) {
+        if ((_stale & what) != what || (_stale & POSITION_BELOW)) InvalidateTree(what);
+    }
+    void InvalidateTree(std::uint8_t what);
+    glm::vec3 UpdatePosition() const;
+    glm::quat UpdateRotation() const;
+    glm::vec3 UpdateScale() const;
+    glm::mat4 UpdateMatrix() const;
+    template <typename T, typename Cache, typename Local>
+    T Refresh(std::uint8_t value, Cache cache, Local local) const;
+
     SceneObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
+
+    mutable std::uint8_t _stale = ALL;
+    mutable glm::vec3 _worldPosition{0.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _worldScale{1.0f};
+    mutable glm::mat4 _worldMatrix{1.0f};
 };
 
 }  // namespace eng

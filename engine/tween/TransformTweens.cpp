@@ -17,15 +17,19 @@ Tween Move(Transform& t, const glm::vec3& end, float duration) {
 
 Tween LocalMove(Transform& t, const glm::vec3& end, float duration) {
     Transform* p = &t;
-    return Bind(Tweens().To<glm::vec3>([p] { return p->localPosition; }, [p](glm::vec3 v) { p->localPosition = v; },
+    return Bind(Tweens().To<glm::vec3>([p] { return p->localPosition(); }, [p](glm::vec3 v) { p->SetLocalPosition(v); },
                                        end, duration),
                 t);
 }
 
 Tween LocalMoveAxis(Transform& t, int axis, float end, float duration) {
     Transform* p = &t;
-    return Bind(Tweens().To<float>([p, axis] { return p->localPosition[axis]; },
-                                   [p, axis](float v) { p->localPosition[axis] = v; }, end, duration),
+    return Bind(Tweens().To<float>([p, axis] { return p->localPosition()[axis]; },
+                                   [p, axis](float v) {
+                                       glm::vec3 at = p->localPosition();
+                                       at[axis] = v;
+                                       p->SetLocalPosition(at);
+                                   }, end, duration),
                 t);
 }
 
@@ -44,7 +48,7 @@ Tween MoveAxis(Transform& t, int axis, float end, float duration) {
 Tween Scale(Transform& t, const glm::vec3& end, float duration) {
     Transform* p = &t;
     return Bind(
-        Tweens().To<glm::vec3>([p] { return p->localScale; }, [p](glm::vec3 v) { p->localScale = v; }, end, duration),
+        Tweens().To<glm::vec3>([p] { return p->localScale(); }, [p](glm::vec3 v) { p->SetLocalScale(v); }, end, duration),
         t);
 }
 
@@ -59,21 +63,21 @@ Tween Rotate(Transform& t, const glm::quat& end, float duration) {
 
 Tween LocalRotate(Transform& t, const glm::quat& end, float duration) {
     Transform* p = &t;
-    return Bind(Tweens().To<glm::quat>([p] { return p->localRotation; }, [p](glm::quat q) { p->localRotation = q; },
+    return Bind(Tweens().To<glm::quat>([p] { return p->localRotation(); }, [p](glm::quat q) { p->SetLocalRotation(q); },
                                        end, duration),
                 t);
 }
 
 Tween PunchScale(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
     Transform* p = &t;
-    return Bind(Tweens().Punch([p] { return p->localScale; }, [p](glm::vec3 v) { p->localScale = v; }, punch, duration,
+    return Bind(Tweens().Punch([p] { return p->localScale(); }, [p](glm::vec3 v) { p->SetLocalScale(v); }, punch, duration,
                                vibrato, elasticity),
                 t);
 }
 
 Tween PunchPosition(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
     Transform* p = &t;
-    return Bind(Tweens().Punch([p] { return p->localPosition; }, [p](glm::vec3 v) { p->localPosition = v; }, punch,
+    return Bind(Tweens().Punch([p] { return p->localPosition(); }, [p](glm::vec3 v) { p->SetLocalPosition(v); }, punch,
                                duration, vibrato, elasticity),
                 t);
 }
@@ -87,7 +91,7 @@ Tween Jump(Transform& t, const glm::vec3& end, float power, int jumps, float dur
 
 Tween LocalJump(Transform& t, const glm::vec3& end, float power, int jumps, float duration) {
     Transform* p = &t;
-    return Bind(Tweens().Jump([p] { return p->localPosition; }, [p](glm::vec3 v) { p->localPosition = v; }, end, power,
+    return Bind(Tweens().Jump([p] { return p->localPosition(); }, [p](glm::vec3 v) { p->SetLocalPosition(v); }, end, power,
                               jumps, duration),
                 t);
 }

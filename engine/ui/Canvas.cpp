@@ -34,7 +34,7 @@ void Canvas::FitToScreen() {
     const glm::vec2 screen = Screen::Size();
     rt->anchorMin = rt->anchorMax = rt->pivot = glm::vec2(0.5f);
     rt->sizeDelta = screen;
-    transform().localScale = glm::vec3(1.0f);
+    transform().SetLocalScale(glm::vec3(1.0f));
     transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     transform().SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
 }

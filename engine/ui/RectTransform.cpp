@@ -19,12 +19,11 @@ glm::vec2 RectTransform::AnchorReference() const {
     return pr.min() + pr.size() * anchor;
 }
 
-glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(transform().localPosition) - AnchorReference(); }
+glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(transform().localPosition()) - AnchorReference(); }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     const glm::vec2 local = AnchorReference() + position;
-    transform().localPosition.x = local.x;
-    transform().localPosition.y = local.y;
+    transform().SetLocalPosition({local.x, local.y, transform().localPosition().z});
 }
 
 glm::vec2 RectTransform::size() const {

@@ -19,7 +19,7 @@ CharacterSpriteUpdater::CharacterSpriteUpdater(const Settings& settings)
 void CharacterSpriteUpdater::OnStart() {
     _transform = &transform();
     _parentBone = _transform->parent();
-    _baseScale = _transform->localScale;
+    _baseScale = _transform->localScale();
 }
 
 namespace {
@@ -119,8 +119,8 @@ void CharacterSpriteUpdater::OnLateUpdate() {
     const glm::quat boneRotation = _parentBone->rotation();
     const bool onBone = _transform->parent() == _parentBone;
     if (_last.valid && onBone && SameBits(boneRotation, _last.bone) && boneDirection == _last.boneDirection &&
-        planeDirection == _last.planeDirection && SameBits(_transform->localRotation, _last.local) &&
-        SameBits(_transform->localScale, _last.scale))
+        planeDirection == _last.planeDirection && SameBits(_transform->localRotation(), _last.local) &&
+        SameBits(_transform->localScale(), _last.scale))
         return;
     const glm::vec2 onScreen = ScreenAxisOf(boneRotation, boneDirection);
     const float length = glm::length(onScreen);
@@ -141,7 +141,7 @@ void CharacterSpriteUpdater::OnLateUpdate() {
         case Direction::negZ: rotation = eng::LookRotation(glm::vec3(direction, 0.0f), eng::WORLD_UP); break;
         default: aligned = false; break;
     }
-    glm::quat local = _transform->localRotation;
+    glm::quat local = _transform->localRotation();
     if (aligned) {
         // As SetRotation does, with the parent's rotation already at hand (a unit quaternion's
         // inverse is its conjugate).
@@ -149,7 +149,7 @@ void CharacterSpriteUpdater::OnLateUpdate() {
             local = glm::normalize(glm::conjugate(boneRotation) * rotation);
         } else {
             _transform->SetRotation(glm::normalize(rotation));
-            local = _transform->localRotation;
+            local = _transform->localRotation();
         }
     }
 
@@ -162,12 +162,12 @@ void CharacterSpriteUpdater::OnLateUpdate() {
         case Direction::posZ:
         case Direction::negZ: scale.z *= length; break;
     }
-    _transform->localScale = scale;
+    _transform->SetLocalScale(scale);
 
     if (_flipX) local = local * HALF_TURN_X;
     if (_flipY) local = local * HALF_TURN_Y;
     if (_flipZ) local = local * HALF_TURN_Z;
-    _transform->localRotation = local;
+    _transform->SetLocalRotation(local);
 
     // Only an aligned pass on the bone is a function of the bone's rotation alone.
     _last.valid = aligned && onBone;

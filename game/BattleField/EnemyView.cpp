@@ -349,7 +349,7 @@ void EnemyView::DropEnemyParts() {
                 updater->isLookAtCameraMode = true;
             else
                 eng::LogError("Ragdoll copy {0} has no CharacterSpriteUpdater", copy->name);
-            copy->transform().localScale = partTransform.localScale * RAGDOLL_SCALE;
+            copy->transform().SetLocalScale(partTransform.localScale() * RAGDOLL_SCALE);
             const float length = rng.Range(RAGDOLL_FORCE_MIN, RAGDOLL_FORCE_MAX);
             const glm::vec3 force = GetRandomVectorWithinAngle(RAGDOLL_DIRECTION, RAGDOLL_CONE, length);
             const float tx = rng.Range(-1.0f, 1.0f);

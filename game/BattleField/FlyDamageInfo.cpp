@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-void FlyDamageInfo::OnCreate() { _baseScale = transform().localScale; }
+void FlyDamageInfo::OnCreate() { _baseScale = transform().localScale(); }
 
 void FlyDamageInfo::Setup(float amount, const glm::vec3& position, bool isRed) {
     // Halves go to the even neighbour; every hit shows at least "1".
@@ -29,7 +29,7 @@ void FlyDamageInfo::StartFly(const glm::vec3& targetPosition, eng::TweenCallback
     tweens.Kill(&t);
     if (_amount) tweens.Kill(_amount);
 
-    t.localScale = glm::vec3(0.0f);
+    t.SetLocalScale(glm::vec3(0.0f));
     eng::tween::Move(t, targetPosition, FLY_TIME).SetEase(eng::Ease::OutQuad);
     eng::tween::Scale(t, _baseScale, POP_TIME).SetEase(eng::Ease::OutSine);
     eng::tween::Scale(t, _baseScale * 0.5f, POP_TIME).SetDelay(FADE_DELAY).SetEase(eng::Ease::InSine);

@@ -141,14 +141,14 @@ private:
         s.rootBones = &body->transform();
         for (int i = 0; i < setup.parts; ++i) {
             auto* part = e.CreateObject("Part", &body->transform());
-            part->transform().localPosition = {0.0f, 0.5f + i, 0.0f};
-            part->transform().localScale = glm::vec3(1.0f + i);
+            part->transform().SetLocalPosition({0.0f, 0.5f + i, 0.0f});
+            part->transform().SetLocalScale(glm::vec3(1.0f + i));
             part->AddComponent<eng::Rigidbody>()->isKinematic = true;
             part->AddComponent<RagdollPart>(partTemplate.get());
             part->AddComponent<CharacterSpriteUpdater>();
         }
         auto* shoot = e.CreateObject("ShootPoint", &root->transform());
-        shoot->transform().localPosition = {0.0f, 1.5f, 0.0f};
+        shoot->transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
         s.shootPoint = &shoot->transform();
         if (setup.arrows) {
             ComponentPoolFactory::Settings pool;

@@ -319,7 +319,7 @@ private:
             eng::SceneObject* o =
                 e.Instantiate(eng::Resources::LoadTemplate(drop.templatePath), drop.position,
                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f), stageViews[static_cast<std::size_t>(drop.stage)]->DropObjects);
-            o->transform().localScale = drop.scale;
+            o->transform().SetLocalScale(drop.scale);
             o->SetActive(drop.active);
             placedObjects.push_back(o);
         }

@@ -61,8 +61,8 @@ void BarrelDropLoot::OpenObject() {
     if (eng::Transform* model = settings().openObject) {
         // A pop still running from an earlier opening ends first, so that its rest size is read.
         eng::Tweens().Kill(model, true);
-        const glm::vec3 rest = model->localScale;
-        model->localScale = rest * OPEN_POP_SCALE;
+        const glm::vec3 rest = model->localScale();
+        model->SetLocalScale(rest * OPEN_POP_SCALE);
         eng::tween::Scale(*model, rest, OPEN_POP_SECONDS).SetEase(eng::Ease::OutBack);
     }
 }

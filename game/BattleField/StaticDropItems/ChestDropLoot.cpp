@@ -25,7 +25,7 @@ constexpr float SHRINK_SECONDS = 0.25f;
 void ChestDropLoot::TakeBaseScale() {
     if (_hasBaseScale) return;
     _hasBaseScale = true;
-    _baseScale = transform().localScale;
+    _baseScale = transform().localScale();
 }
 
 void ChestDropLoot::OnCreate() { TakeBaseScale(); }
@@ -149,5 +149,5 @@ void ChestDropLoot::CloseObject() {
         _openChestParticleSystem->gameObject()->SetActive(true);
         _openChestParticleSystem->Play(true);
     }
-    transform().localScale = _baseScale;
+    transform().SetLocalScale(_baseScale);
 }

@@ -16,7 +16,7 @@ void CameraFirstPersonFollowPoint::Inject(eng::DiContainer& container) {
     _playerController = container.Resolve<PlayerController>();
 }
 
-void CameraFirstPersonFollowPoint::OnStart() { startLocalPos = transform().localPosition; }
+void CameraFirstPersonFollowPoint::OnStart() { startLocalPos = transform().localPosition(); }
 
 void CameraFirstPersonFollowPoint::OnUpdate() {
     if (!_playerController) return;
@@ -31,6 +31,5 @@ void CameraFirstPersonFollowPoint::OnUpdate() {
         bobTimer = 0.0f;
     }
     const float t = std::clamp(dt * smooth, 0.0f, 1.0f);
-    glm::vec3& p = transform().localPosition;
-    p = glm::mix(p, target, t);
+    transform().SetLocalPosition(glm::mix(transform().localPosition(), target, t));
 }

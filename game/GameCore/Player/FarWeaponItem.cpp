@@ -3,5 +3,5 @@
 #include "engine/core/Transform.h"
 
 void FarWeaponItem::SetHand(bool isLeft) {
-    transform().localScale = isLeft ? glm::vec3(1.0f, 1.0f, 1.0f) : glm::vec3(-1.0f, 1.0f, 1.0f);
+    transform().SetLocalScale(isLeft ? glm::vec3(1.0f, 1.0f, 1.0f) : glm::vec3(-1.0f, 1.0f, 1.0f));
 }

@@ -44,7 +44,7 @@ constexpr const char* R_EQUIP_TRIGGER = "REquipTrigger";
 constexpr const char* L_EQUIP_TRIGGER = "LEquipTrigger";
 
 void SetLocalX(eng::Transform* t, float x) {
-    if (t) t->localPosition.x = x;
+    if (t) t->SetLocalPosition({x, t->localPosition().y, t->localPosition().z});
 }
 
 // The object and its direct children; deeper ones keep the template's layers.
@@ -293,7 +293,7 @@ void PlayerView::LookToTarget(const glm::vec3& currentAttackEnemyMovePoint) {
 }
 
 void PlayerView::ResetLookToTarget() {
-    if (_settings.nearCameraFollowTransform) _settings.nearCameraFollowTransform->localRotation = eng::IDENTITY_ROTATION;
+    if (_settings.nearCameraFollowTransform) _settings.nearCameraFollowTransform->SetLocalRotation(eng::IDENTITY_ROTATION);
 }
 
 void PlayerView::SetInDodge(bool value) {

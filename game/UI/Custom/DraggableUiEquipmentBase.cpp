@@ -33,7 +33,7 @@ void DraggableUiEquipmentBase::Inject(eng::DiContainer& container) { _config = c
 
 void DraggableUiEquipmentBase::OnStart() {
     _rectTransform = gameObject()->GetComponent<eng::RectTransform>();
-    _startScale = transform().localScale;
+    _startScale = transform().localScale();
 }
 
 const eng::Sprite* DraggableUiEquipmentBase::BackgroundSprite(const ::EquipmentData* item) const {
@@ -72,7 +72,7 @@ void DraggableUiEquipmentBase::UpdateProgress() {
 
 void DraggableUiEquipmentBase::PlayMergeEffect(std::function<void()> onComplete) {
     eng::Image* icon = _settings.icon;
-    if (icon) icon->transform().localScale = glm::vec3(1.0f);
+    if (icon) icon->transform().SetLocalScale(glm::vec3(1.0f));
     eng::Tweens().Kill(this);
     if (!icon) {
         if (onComplete) onComplete();
@@ -91,7 +91,7 @@ void DraggableUiEquipmentBase::PLayPunchEffects() {
     eng::Tweens().Kill(this);
     if (!_settings.icon) return;
     eng::Transform& icon = _settings.icon->transform();
-    icon.localScale = glm::vec3(1.0f);
+    icon.SetLocalScale(glm::vec3(1.0f));
     eng::tween::PunchScale(icon, glm::vec3(MERGE_PUNCH), MERGE_PUNCH_SECONDS, 1, 0.0f)
         .SetEase(eng::Ease::InOutSine)
         .SetId(this);
@@ -110,7 +110,7 @@ void DraggableUiEquipmentBase::PlayOpenEffect(std::function<void()> onComplete) 
     eng::tween::Scale(*icon, OPEN_SCALE, OPEN_SECONDS)
         .SetEase(eng::Ease::OutQuad)
         .OnComplete([icon, particlesRef, onComplete = std::move(onComplete)] {
-            icon->localScale = glm::vec3(1.0f);
+            icon->SetLocalScale(glm::vec3(1.0f));
             if (particlesRef) particlesRef->Stop(true);
             if (onComplete) onComplete();
         });
@@ -121,14 +121,14 @@ void DraggableUiEquipmentBase::PlayParticleEffect() {
 }
 
 void DraggableUiEquipmentBase::Scale() {
-    if (_settings.bg) _settings.bg->transform().localScale = glm::vec3(SCALE_FACTOR);
+    if (_settings.bg) _settings.bg->transform().SetLocalScale(glm::vec3(SCALE_FACTOR));
 }
 
 void DraggableUiEquipmentBase::ScaleEffect() {
     StopScaleEffect();
     if (!_settings.bg) return;
     eng::Transform& bg = _settings.bg->transform();
-    bg.localScale = glm::vec3(1.0f);
+    bg.SetLocalScale(glm::vec3(1.0f));
     eng::tween::Scale(bg, SCALE_FACTOR, SCALE_EFFECT_SECONDS).SetEase(eng::Ease::InOutSine).SetId(_settings.bg);
 }
 
@@ -136,7 +136,7 @@ void DraggableUiEquipmentBase::DeScaleEffect() {
     StopScaleEffect();
     if (!_settings.bg) return;
     eng::Transform& bg = _settings.bg->transform();
-    bg.localScale = glm::vec3(SCALE_FACTOR);
+    bg.SetLocalScale(glm::vec3(SCALE_FACTOR));
     eng::tween::Scale(bg, 1.0f, SCALE_EFFECT_SECONDS).SetEase(eng::Ease::InOutSine).SetId(_settings.bg);
 }
 

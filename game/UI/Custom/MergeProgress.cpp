@@ -54,7 +54,7 @@ void MergeProgress::SetProgress(int progress, bool withAnimation) {
         eng::Image* point = _currentPoints[i].Get();
         if (!point) continue;
         point->sprite = i < progress ? _settings.activeSprite : _settings.inActiveSprite;
-        point->transform().localScale = glm::vec3(1.0f);
+        point->transform().SetLocalScale(glm::vec3(1.0f));
         point->color = REST_TINT;
         if (!withAnimation || i != progress - 1) continue;
 

@@ -10,10 +10,10 @@ void SellEquipmentSlot::Baunce() {
         eng::Transform* icon = &_settings.icon->transform();
         // A bounce still running would pull the scale back to 1 midway through this one.
         eng::Tweens().Kill(icon);
-        icon->localScale = glm::vec3(1.0f);
+        icon->SetLocalScale(glm::vec3(1.0f));
         eng::tween::PunchScale(*icon, {0.25f, 0.25f, 0.0f}, BOUNCE_SECONDS, 1, 0.0f)
             .SetEase(eng::Ease::InOutSine)
-            .OnComplete([icon] { icon->localScale = glm::vec3(1.0f); });
+            .OnComplete([icon] { icon->SetLocalScale(glm::vec3(1.0f)); });
     }
     PlayParticle();
 }

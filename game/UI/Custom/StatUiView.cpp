@@ -104,8 +104,8 @@ void StatUiView::Punch(bool restFromComplete) {
     eng::Transform* label = &_settings.statAmount->transform();
     // A punch begun mid-punch would start and end at the enlarged scale and leave the number there.
     eng::Tweens().Kill(label);
-    label->localScale = glm::vec3(1.0f);
+    label->SetLocalScale(glm::vec3(1.0f));
     eng::Tween punch =
         eng::tween::PunchScale(*label, glm::vec3(PUNCH), PUNCH_SECONDS, 1, 0.0f).SetEase(eng::Ease::InOutSine);
-    if (restFromComplete) punch.OnComplete([label] { label->localScale = glm::vec3(1.0f); });
+    if (restFromComplete) punch.OnComplete([label] { label->SetLocalScale(glm::vec3(1.0f)); });
 }

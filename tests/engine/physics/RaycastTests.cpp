@@ -123,10 +123,10 @@ TEST_F(Raycast, ShapesFollowTheirTransform) {
         {"sphere scaled by its parent",
          [this] {
              auto* p = E().CreateObject("p");
-             p->transform().localScale = vec3(4);
+             p->transform().SetLocalScale(vec3(4));
              auto* s = Sphere("s", vec3(0), 0.5f);
              s->transform().SetParent(&p->transform(), false);
-             s->transform().localPosition = {0, 0, 2.5f};  // world z 10
+             s->transform().SetLocalPosition({0, 0, 2.5f});  // world z 10
              return s;
          },
          vec3(0), FORWARD, 100, 8.0f},
@@ -148,7 +148,7 @@ TEST_F(Raycast, ShapesFollowTheirTransform) {
         {"box stretched by its scale",
          [this] {
              auto* b = Box("b", {0, 0, 10}, vec3(1));
-             b->transform().localScale = {1, 1, 2};
+             b->transform().SetLocalScale({1, 1, 2});
              return b;
          },
          vec3(0), FORWARD, 100, 9.0f},

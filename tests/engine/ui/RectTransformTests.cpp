@@ -53,8 +53,8 @@ TEST_F(UiTest, TheParentChainScalesAndTurnsTheRectangle) {
     eng::SceneObject* group = E().CreateObject("group", &canvas->transform());
     group->AddComponent<eng::RectTransform>();
     group->transform().SetPosition({500, 500, 0});
-    group->transform().localScale = {2, 2, 1};
-    group->transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
+    group->transform().SetLocalScale({2, 2, 1});
+    group->transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
     eng::Image* image = MakeImage("rect", group->transform(), {500, 500}, {100, 50});
     image->rectTransform()->pivot = {0, 0};
 
@@ -94,11 +94,11 @@ TEST_F(UiTest, ConversionRefusesWhatHasNoArea) {
 
     eng::Canvas* canvas = MakeCanvas("UI");
     eng::Image* image = MakeImage("flat", canvas->transform(), {300, 400});
-    image->transform().localScale = {0, 1, 1};
+    image->transform().SetLocalScale({0, 1, 1});
     EXPECT_FALSE(
         eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(image->rectTransform(), {300, 400}, local));
-    image->transform().localScale = {1, 1, 1};
-    image->transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));  // edge-on
+    image->transform().SetLocalScale({1, 1, 1});
+    image->transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));  // edge-on
     EXPECT_FALSE(
         eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(image->rectTransform(), {300, 400}, local));
     EXPECT_EQ(local, glm::vec2(5, 5));

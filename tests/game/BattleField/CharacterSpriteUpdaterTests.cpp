@@ -19,7 +19,7 @@ protected:
         bone = E().CreateObject("Bone");
         bone->transform().SetRotation(boneRotation);
         auto* sprite = E().CreateObject("Sprite", &bone->transform());
-        sprite->transform().localScale = BASE_SCALE;
+        sprite->transform().SetLocalScale(BASE_SCALE);
         return sprite->AddComponent<CharacterSpriteUpdater>(s);
     }
 
@@ -41,7 +41,7 @@ TEST_F(CharacterSpriteUpdaterTest, LaysTheSpriteAlongTheBonesOnScreenDirectionAn
         auto* sprite = Make(eng::Euler(c.boneEuler));
         E().Step();
         const eng::Transform& t = sprite->transform();
-        EXPECT_TRUE(Near(t.localScale, {1.0f, 2.0f * c.stretch, 1.0f})) << c.boneEuler.x << " " << c.boneEuler.z;
+        EXPECT_TRUE(Near(t.localScale(), {1.0f, 2.0f * c.stretch, 1.0f})) << c.boneEuler.x << " " << c.boneEuler.z;
         if (c.stretch > 0.0f) {
             EXPECT_TRUE(Near(t.up(), c.up));
         }
@@ -78,14 +78,14 @@ TEST_F(CharacterSpriteUpdaterTest, ALooseCopyKeepsFacingAlongWorldZWhileItTumble
     auto* loose = E().CreateObject("Loose")->AddComponent<CharacterSpriteUpdater>();
     loose->isLookAtCameraMode = true;
     loose->transform().SetRotation(eng::Euler(30, 50, 20));
-    loose->transform().localScale = BASE_SCALE;
+    loose->transform().SetLocalScale(BASE_SCALE);
     for (int frame = 0; frame < 3; ++frame) {
         E().Step();
         EXPECT_TRUE(Near(loose->transform().forward(), eng::WORLD_FORWARD));
         EXPECT_NEAR(loose->transform().up().z, 0.0f, 1e-4f);
         loose->transform().SetRotation(loose->transform().rotation() * eng::Euler(10, 25, 5));
     }
-    EXPECT_EQ(loose->transform().localScale, BASE_SCALE);
+    EXPECT_EQ(loose->transform().localScale(), BASE_SCALE);
 }
 
 // The pass against its definition through the static helpers, for every pair of followed and

@@ -139,7 +139,7 @@ TEST_F(EnemyViewTest, AKillingBlowDiesOnceFlingingTheRagdollAndStoppingTheAgent)
         EXPECT_TRUE(loose[i]->isLookAtCameraMode);
         EXPECT_EQ(copy->transform().parent(), nullptr);
         EXPECT_EQ(copy->transform().position(), parts[i]->transform().position());
-        EXPECT_EQ(copy->transform().localScale, parts[i]->transform().localScale * 1.3f);
+        EXPECT_EQ(copy->transform().localScale(), parts[i]->transform().localScale() * 1.3f);
         auto* body = copy->GetComponent<eng::Rigidbody>();
         EXPECT_FALSE(body->isKinematic);
         // An impulse of 4 to 8 on a unit mass, within 45 degrees of up-and-forward, and a spin.

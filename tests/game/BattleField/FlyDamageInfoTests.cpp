@@ -12,14 +12,14 @@ protected:
     FlyDamageInfoTest() {
         E().time().frameStep = 0.125f;
         auto* root = E().CreateObject("Number");
-        root->transform().localScale = BASE_SCALE;
+        root->transform().SetLocalScale(BASE_SCALE);
         label = E().CreateObject("Amount", &root->transform())->AddComponent<eng::Text>();
         info = root->AddComponent<FlyDamageInfo>(label);
     }
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += E().time().frameStep) E().Step();
     }
-    glm::vec3 Scale() const { return info->transform().localScale; }
+    glm::vec3 Scale() const { return info->transform().localScale(); }
 
     eng::Text* label = nullptr;
     FlyDamageInfo* info = nullptr;

@@ -6,14 +6,14 @@ TEST_F(EngineTest, AStaticObjectTakesItsDrawOrderFromItsDepthOnce) {
     auto* parent = E().CreateObject("Parent");
     parent->transform().SetPosition({0, 0, 2.0f});
     auto* object = E().CreateObject("Rock", &parent->transform());
-    object->transform().localPosition = {3, 1, 0.5f};  // world depth 2.5
+    object->transform().SetLocalPosition({3, 1, 0.5f});  // world depth 2.5
     auto* group = object->AddComponent<eng::SortingGroup>();
     object->AddComponent<StaticBattleFieldObject>();
     E().CreateObject("Bare")->AddComponent<StaticBattleFieldObject>();  // no group: left alone
 
     E().Step();
     EXPECT_EQ(group->sortingOrder, 29988);
-    object->transform().localPosition.z = -10;
+    object->transform().SetLocalPosition({object->transform().localPosition().x, object->transform().localPosition().y, -10});
     E().Step();
     EXPECT_EQ(group->sortingOrder, 29988);
 }

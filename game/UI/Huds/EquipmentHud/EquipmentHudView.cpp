@@ -92,7 +92,7 @@ void EquipmentHudView::PunchChestIcon() {
     eng::Image* image = _settings.openCloseButtonImage;
     if (!image) return;
     eng::Tweens().Kill(image);
-    image->transform().localScale = glm::vec3(1.0f);
+    image->transform().SetLocalScale(glm::vec3(1.0f));
     eng::tween::PunchScale(image->transform(), glm::vec3(CHEST_PUNCH), CHEST_PUNCH_SECONDS, 1, 1.0f)
         .SetEase(eng::Ease::InOutSine)
         .SetId(image);

@@ -16,7 +16,7 @@ void MainHudView::OnModelChanged(MainHudModel& model) {
     if (_settings.coinsText) _settings.coinsText->text = std::to_string(model.Coins);
     if (eng::Transform* icon = _settings.coinsIconTransform) {
         // Every render starts from rest; the punch, a tween, moves it again after the frame's ticks.
-        icon->localScale = glm::vec3(1.0f);
+        icon->SetLocalScale(glm::vec3(1.0f));
         if (_prevCoinsAmount < model.Coins) {
             eng::Tweens().Kill(icon);
             eng::tween::PunchScale(*icon, glm::vec3(COINS_PUNCH), COINS_PUNCH_SECONDS, 1, 1.0f).SetId(icon);

@@ -43,7 +43,7 @@ void UpgradePlayerWindowView::OnModelChanged(UpgradePlayerWindowModel& model) {
     for (eng::Button* button : {_healthButton, _damageButton}) {
         if (!button) continue;
         eng::Tweens().Kill(button);
-        button->transform().localScale = glm::vec3(1.0f);
+        button->transform().SetLocalScale(glm::vec3(1.0f));
     }
     if (_healthButton) _healthButton->interactable = healthAffordable;
     if (_damageButton) _damageButton->interactable = damageAffordable;

@@ -66,7 +66,7 @@ TEST_F(ChestTest, AChestNearTheHeroPausesDropsThreeItemsAndShrinksAwayAfterTheFi
     EXPECT_GE(lifted, 3.9f);
     EXPECT_LE(lifted, 4.0f + 3 * FRAME);
     EXPECT_FALSE(chest->gameObject()->activeSelf());
-    EXPECT_EQ(chest->transform().localScale, glm::vec3(0.0f));
+    EXPECT_EQ(chest->transform().localScale(), glm::vec3(0.0f));
     EXPECT_EQ(InventoryCount(), 3);
     EXPECT_FALSE(battle->IsPaused());
 }
@@ -113,7 +113,7 @@ TEST_F(ChestTest, AChestClosedWhileOpeningStopsItsDropAndLiftsItsPause) {
     EXPECT_EQ(InventoryCount(), 2);
     EXPECT_TRUE(chest->gameObject()->activeSelf());
     EXPECT_FALSE(chest->IsOpened());
-    EXPECT_EQ(chest->transform().localScale, glm::vec3(2.0f));
+    EXPECT_EQ(chest->transform().localScale(), glm::vec3(2.0f));
     EXPECT_FALSE(battle->IsPaused());
 }
 
@@ -122,7 +122,7 @@ TEST_F(ChestTest, AChestClosedWhileOpeningStopsItsDropAndLiftsItsPause) {
 TEST_F(ChestTest, AChestClosedBeforeItWasEverActiveKeepsItsSize) {
     ChestDropLoot* chest = Start({0.0f, 0.0f, 20.0f}, glm::vec3(1.5f), false);
     EXPECT_TRUE(chest->gameObject()->activeSelf());  // shown with its stage
-    EXPECT_EQ(chest->transform().localScale, glm::vec3(1.5f));
+    EXPECT_EQ(chest->transform().localScale(), glm::vec3(1.5f));
     EXPECT_EQ(chest->BaseScale(), glm::vec3(1.5f));
 }
 

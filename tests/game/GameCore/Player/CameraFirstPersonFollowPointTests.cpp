@@ -23,12 +23,12 @@ protected:
         container = std::make_unique<eng::DiContainer>();
         container->BindInstance(hero.get());
         eng::SceneObject* head = E().CreateObject("Head", &heroObject->transform());
-        head->transform().localPosition = {0.0f, 1.7f, 0.0f};
+        head->transform().SetLocalPosition({0.0f, 1.7f, 0.0f});
         point = head->AddComponent<CameraFirstPersonFollowPoint>();
         container->InjectGameObject(head);
         agent->SetDestination({0.0f, 0.0f, 100.0f});
     }
-    glm::vec3 Local() const { return point->transform().localPosition; }
+    glm::vec3 Local() const { return point->transform().localPosition(); }
 
     std::unique_ptr<eng::DiContainer> container;
     std::unique_ptr<PlayerController> hero;

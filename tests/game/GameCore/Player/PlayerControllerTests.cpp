@@ -32,8 +32,8 @@ TEST_F(PlayerControllerTest, NewRecordSumsTheTwoWeaponsAndTheBareBodyAndStartsFu
     EXPECT_EQ(hero->PlayerEquipments().Find(EquipmentSlot::ArmR)->get()->Id(), "Mace_1");
     // The view placed the hero at the spawn point and hid the hands at once.
     EXPECT_FALSE(hands->activeSelf());
-    EXPECT_FLOAT_EQ(leftHand->transform().localPosition.x, -PlayerView::HAND_SHOWN_X);
-    EXPECT_FLOAT_EQ(rightHand->transform().localPosition.x, PlayerView::HAND_SHOWN_X);
+    EXPECT_FLOAT_EQ(leftHand->transform().localPosition().x, -PlayerView::HAND_SHOWN_X);
+    EXPECT_FLOAT_EQ(rightHand->transform().localPosition().x, PlayerView::HAND_SHOWN_X);
 }
 
 // Each bought bonus counts once: the table holds the items only, the readers add the record's bonus.
@@ -352,8 +352,8 @@ TEST_F(PlayerControllerTest, BlendsTowardFirstPersonFadeTheLightAndBringTheHands
     EXPECT_FALSE(view->IsBackLightActive());
     Frame(20);
     EXPECT_FALSE(backLight->activeSelf());
-    EXPECT_FLOAT_EQ(rightHand->transform().localPosition.x, PlayerView::HAND_SHOWN_X);
-    EXPECT_FLOAT_EQ(leftHand->transform().localPosition.x, -PlayerView::HAND_SHOWN_X);
+    EXPECT_FLOAT_EQ(rightHand->transform().localPosition().x, PlayerView::HAND_SHOWN_X);
+    EXPECT_FLOAT_EQ(leftHand->transform().localPosition().x, -PlayerView::HAND_SHOWN_X);
 }
 
 TEST_F(PlayerControllerTest, DisposeDetachesFromTheTimerRecordAndCamera) {

@@ -33,7 +33,7 @@ protected:
         EXPECT_EQ(part->layer, playerCharacterLayer);
         EXPECT_EQ(part->transform().Find("Detail")->gameObject()->layer, eng::Layers::DEFAULT);
         const glm::vec3 mirrored(-1.0f, 1.0f, 1.0f), kept(1.0f);
-        EXPECT_EQ(far->transform().localScale, slot == EquipmentSlot::ArmR ? mirrored : kept);
+        EXPECT_EQ(far->transform().localScale(), slot == EquipmentSlot::ArmR ? mirrored : kept);
         if (!arm) return;
 
         eng::SceneObject* near = copies[1].Get();
@@ -42,7 +42,7 @@ protected:
         EXPECT_EQ(near->transform().parent(), &(slot == EquipmentSlot::ArmR ? nearRightWeapon : nearLeftWeapon)->transform());
         EXPECT_EQ(near->layer, eng::Layers::DEFAULT);
         EXPECT_EQ(near->transform().Find("Part")->gameObject()->layer, eng::Layers::DEFAULT);
-        EXPECT_EQ(near->transform().localScale, slot == EquipmentSlot::ArmL ? mirrored : kept);
+        EXPECT_EQ(near->transform().localScale(), slot == EquipmentSlot::ArmL ? mirrored : kept);
         eng::SpriteRenderer* hand = slot == EquipmentSlot::ArmR ? rightHandSprite : leftHandSprite;
         EXPECT_EQ(hand->sprite, config.NearHandSprites()[holdsItem ? 1 : 0]);
     }
@@ -56,8 +56,8 @@ protected:
 
     // The right hand at local x, the left one mirrored.
     void ExpectHandsAt(float x) {
-        EXPECT_FLOAT_EQ(rightHand->transform().localPosition.x, x);
-        EXPECT_FLOAT_EQ(leftHand->transform().localPosition.x, -x);
+        EXPECT_FLOAT_EQ(rightHand->transform().localPosition().x, x);
+        EXPECT_FLOAT_EQ(leftHand->transform().localPosition().x, -x);
     }
 
     void ClearTriggers() {
@@ -184,7 +184,7 @@ TEST_F(PlayerViewTest, LookToTargetTurnsTheFacingOnTheGroundPlane) {
         EXPECT_NEAR(yaw, c.yaw, 1e-3f) << c.target.x << " " << c.target.z;
     }
     view->ResetLookToTarget();
-    EXPECT_EQ(facing->transform().localRotation, eng::IDENTITY_ROTATION);
+    EXPECT_EQ(facing->transform().localRotation(), eng::IDENTITY_ROTATION);
 }
 
 TEST_F(PlayerViewTest, EquipTriggersFollowTheArmSlots) {
@@ -220,7 +220,7 @@ TEST_F(PlayerViewTest, ShowingTheHandsDuringTheirSlideOutStopsItAndSlidesThemInF
     view->SetActiveHandsHolder(true, false);
     view->SetActiveHandsHolder(false, true);
     Frame(6);  // 0.1 s of the 0.2 s slide out
-    EXPECT_GT(rightHand->transform().localPosition.x, PlayerView::HAND_SHOWN_X);
+    EXPECT_GT(rightHand->transform().localPosition().x, PlayerView::HAND_SHOWN_X);
     view->SetActiveHandsHolder(true, true);
     ExpectHandsAt(PlayerView::HAND_HIDDEN_X);
     Frame(20);
@@ -235,8 +235,8 @@ TEST_F(PlayerViewTest, HandsSlideOutAndHideThenSlideBackIn) {
     EXPECT_TRUE(hands->activeSelf());  // shown while they slide
     Frame(6);
     // Out-sine at half time: sin(pi / 4) of the way.
-    EXPECT_NEAR(rightHand->transform().localPosition.x, 1.2f + std::sin(glm::pi<float>() / 4.0f), 1e-3f);
-    EXPECT_NEAR(leftHand->transform().localPosition.x, -1.2f - std::sin(glm::pi<float>() / 4.0f), 1e-3f);
+    EXPECT_NEAR(rightHand->transform().localPosition().x, 1.2f + std::sin(glm::pi<float>() / 4.0f), 1e-3f);
+    EXPECT_NEAR(leftHand->transform().localPosition().x, -1.2f - std::sin(glm::pi<float>() / 4.0f), 1e-3f);
     Frame(7);
     EXPECT_FALSE(hands->activeSelf());
     ExpectHandsAt(PlayerView::HAND_HIDDEN_X);

@@ -299,7 +299,7 @@ TEST_F(PlayerStatesTest, APauseStopsTheHeroOnceAndTheUnpauseWaitsATickBeforeChoo
     battle->SetPause(PauseType::InventoryOpen, true);
     EXPECT_EQ(hero->CurrentState(), WarriorState::Stop);
     EXPECT_TRUE(agent->isStopped);
-    EXPECT_EQ(facing->transform().localRotation, eng::IDENTITY_ROTATION);  // melee's exit
+    EXPECT_EQ(facing->transform().localRotation(), eng::IDENTITY_ROTATION);  // melee's exit
     Frame(3);
     battle->SetPause(PauseType::ChestOpen, true);  // already paused: no second stop
     EXPECT_EQ(Count(eng::LogLevel::Info, "State Stop"), 2);  // the start-up pause and this one

@@ -28,20 +28,20 @@ protected:
 
 TEST_F(SlotEffectsTest, MergeEffectPopsAndFlashesTheIconThenCompletes) {
     int completed = 0;
-    icon->localScale = glm::vec3(2.0f);
+    icon->SetLocalScale(glm::vec3(2.0f));
     cell->PlayMergeEffect([&] { ++completed; });
-    EXPECT_EQ(icon->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(icon->localScale(), glm::vec3(1.0f));
     EXPECT_EQ(T().CountByTag(cell), 1);
 
     Advance(0.2f);
-    EXPECT_NEAR(icon->localScale.x, 1.35f, 1e-4f);
+    EXPECT_NEAR(icon->localScale().x, 1.35f, 1e-4f);
     EXPECT_EQ(parts.icon->color, WHITE);
     Advance(0.125f);
     EXPECT_EQ(completed, 0);
     Advance(0.125f);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(parts.icon->color, BLACK);
-    EXPECT_EQ(icon->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(icon->localScale(), glm::vec3(1.0f));
     EXPECT_FALSE(T().IsTweening(cell));
 }
 
@@ -50,16 +50,16 @@ TEST_F(SlotEffectsTest, PunchCutsTheMergeEffectShortWithoutItsCompletion) {
     cell->PlayMergeEffect([&] { ++completed; });
     Advance(0.1f);
     cell->PLayPunchEffects();
-    EXPECT_EQ(icon->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(icon->localScale(), glm::vec3(1.0f));
     EXPECT_EQ(T().CountByTag(cell), 1);
     cell->PLayPunchEffects();
     EXPECT_EQ(T().CountByTag(cell), 1);
 
     Advance(0.2f);
-    EXPECT_NEAR(icon->localScale.x, 1.35f, 1e-4f);
+    EXPECT_NEAR(icon->localScale().x, 1.35f, 1e-4f);
     Advance(1.0f);
     EXPECT_EQ(completed, 0);
-    EXPECT_EQ(icon->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(icon->localScale(), glm::vec3(1.0f));
 }
 
 TEST_F(SlotEffectsTest, UpdateProgressPopsTheNewestPointOrHidesTheStrip) {
@@ -78,39 +78,39 @@ TEST_F(SlotEffectsTest, UpdateProgressPopsTheNewestPointOrHidesTheStrip) {
 
 TEST_F(SlotEffectsTest, ScaleEffectsReplaceEachOtherOnTheBackground) {
     cell->ScaleEffect();
-    EXPECT_EQ(bg->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(bg->localScale(), glm::vec3(1.0f));
     Advance(0.1f);
     cell->DeScaleEffect();
-    EXPECT_EQ(bg->localScale, glm::vec3(SCALE));
+    EXPECT_EQ(bg->localScale(), glm::vec3(SCALE));
     EXPECT_EQ(T().CountByTag(parts.bg), 1);
     Advance(0.2f);
-    EXPECT_EQ(bg->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(bg->localScale(), glm::vec3(1.0f));
 
     cell->ScaleEffect();
     Advance(0.1f);
     cell->StopScaleEffect();
-    glm::vec3 stopped = bg->localScale;
+    glm::vec3 stopped = bg->localScale();
     Advance(0.2f);
-    EXPECT_EQ(bg->localScale, stopped);
+    EXPECT_EQ(bg->localScale(), stopped);
     EXPECT_GT(stopped.x, 1.0f);
     EXPECT_LT(stopped.x, SCALE);
 
     cell->Scale();
-    EXPECT_EQ(bg->localScale, glm::vec3(SCALE));
+    EXPECT_EQ(bg->localScale(), glm::vec3(SCALE));
 }
 
 TEST_F(SlotEffectsTest, OpenEffectGrowsTheIconWhileTheChestParticlesPlay) {
     int completed = 0;
     cell->PlayOpenEffect([&] {
         // The icon is back and the particles stopped before the caller hears of it.
-        EXPECT_EQ(icon->localScale, glm::vec3(1.0f));
+        EXPECT_EQ(icon->localScale(), glm::vec3(1.0f));
         EXPECT_FALSE(parts.chest->isPlaying());
         ++completed;
     });
     EXPECT_TRUE(parts.chest->isPlaying());
     EXPECT_FALSE(parts.particles->isPlaying());
     Advance(0.35f);
-    EXPECT_GT(icon->localScale.x, 1.3f);
+    EXPECT_GT(icon->localScale().x, 1.3f);
     Advance(0.35f);
     EXPECT_EQ(completed, 1);
 

@@ -82,17 +82,17 @@ TEST_F(MergeProgressTest, AnimatedProgressPopsTheNewestLitPointOnly) {
     eng::Image* newest = strip->CurrentPoints()[2].Get();
 
     Advance(MergeProgress::POINT_PUNCH_SECONDS / 2);
-    EXPECT_NEAR(newest->transform().localScale.x, 1.0f + MergeProgress::POINT_PUNCH, 1e-4f);
+    EXPECT_NEAR(newest->transform().localScale().x, 1.0f + MergeProgress::POINT_PUNCH, 1e-4f);
     EXPECT_GT(newest->color.r, 0.5f);  // flashing toward white
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(strip->CurrentPoints()[i]->transform().localScale, glm::vec3(1.0f));
+        EXPECT_EQ(strip->CurrentPoints()[i]->transform().localScale(), glm::vec3(1.0f));
         EXPECT_EQ(strip->CurrentPoints()[i]->color, BLACK);
     }
     Advance(MergeProgress::POINT_PUNCH_SECONDS / 2);
     EXPECT_EQ(newest->color, (eng::Color{1, 1, 1, 1}));
     Advance(MergeProgress::POINT_PUNCH_SECONDS);
     EXPECT_EQ(newest->color, BLACK);
-    EXPECT_EQ(newest->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(newest->transform().localScale(), glm::vec3(1.0f));
     EXPECT_FALSE(T().IsTweening(strip));
 }
 
@@ -110,13 +110,13 @@ TEST_F(MergeProgressTest, NewProgressKillsTheRunningPopAndRestsEveryPoint) {
     strip->SetProgress(1, true);
     Advance(0.1f);
     eng::Image* first = strip->CurrentPoints()[0].Get();
-    ASSERT_GT(first->transform().localScale.x, 1.0f);
+    ASSERT_GT(first->transform().localScale().x, 1.0f);
 
     strip->SetProgress(2, false);
-    EXPECT_EQ(first->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(first->transform().localScale(), glm::vec3(1.0f));
     EXPECT_EQ(first->color, BLACK);
     Advance(0.1f);
-    EXPECT_EQ(first->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(first->transform().localScale(), glm::vec3(1.0f));
     EXPECT_FALSE(T().IsTweening(strip));
 }
 

@@ -28,19 +28,19 @@ protected:
 };
 
 TEST_F(SellSlotTest, BounceSwellsTheIconFlatAndEndsAtRest) {
-    icon->localScale = glm::vec3(3.0f);
+    icon->SetLocalScale(glm::vec3(3.0f));
     slot->Baunce();
-    EXPECT_EQ(icon->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(icon->localScale(), glm::vec3(1.0f));
     EXPECT_TRUE(particles->isPlaying());
     // Untagged: only the icon's own tweens carry it.
     EXPECT_FALSE(E().tweens().IsTweening(slot));
 
     Advance(SellEquipmentSlot::BOUNCE_SECONDS / 2);
-    EXPECT_NEAR(icon->localScale.x, 1.25f, 1e-4f);
-    EXPECT_NEAR(icon->localScale.y, 1.25f, 1e-4f);
-    EXPECT_EQ(icon->localScale.z, 1.0f);
+    EXPECT_NEAR(icon->localScale().x, 1.25f, 1e-4f);
+    EXPECT_NEAR(icon->localScale().y, 1.25f, 1e-4f);
+    EXPECT_EQ(icon->localScale().z, 1.0f);
     Advance(SellEquipmentSlot::BOUNCE_SECONDS);
-    EXPECT_EQ(icon->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(icon->localScale(), glm::vec3(1.0f));
     EXPECT_FALSE(E().tweens().IsTweening(icon));
 }
 
@@ -48,14 +48,14 @@ TEST_F(SellSlotTest, SecondSaleDuringABounceStartsItOverFromRest) {
     slot->Baunce();
     Advance(SellEquipmentSlot::BOUNCE_SECONDS / 2);
     slot->Baunce();
-    EXPECT_EQ(icon->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(icon->localScale(), glm::vec3(1.0f));
     EXPECT_EQ(E().tweens().CountByTag(icon), 1);
     Advance(SellEquipmentSlot::BOUNCE_SECONDS / 2);
-    EXPECT_NEAR(icon->localScale.x, 1.25f, 1e-4f);
+    EXPECT_NEAR(icon->localScale().x, 1.25f, 1e-4f);
     Advance(SellEquipmentSlot::BOUNCE_SECONDS / 4);
-    EXPECT_GT(icon->localScale.x, 1.0f);  // the first bounce's end does not cut it short
+    EXPECT_GT(icon->localScale().x, 1.0f);  // the first bounce's end does not cut it short
     Advance(SellEquipmentSlot::BOUNCE_SECONDS);
-    EXPECT_EQ(icon->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(icon->localScale(), glm::vec3(1.0f));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ protected:
         return row;
     }
     bool Punching() { return E().tweens().IsTweening(&label->transform()); }
-    float LabelScale() const { return label->transform().localScale.x; }
+    float LabelScale() const { return label->transform().localScale().x; }
     // Lets a running punch end, so that the next step's punch is seen afresh.
     void Settle() { Advance(1.0f); }
 
@@ -117,7 +117,7 @@ TEST_F(StatRowTest, HeroRowPunchSwellsTheNumberAndRestsItAtOne) {
     Advance(StatUiView::PUNCH_SECONDS / 2);
     EXPECT_NEAR(LabelScale(), 1.0f + StatUiView::PUNCH, 1e-4f);
     Advance(StatUiView::PUNCH_SECONDS / 2);
-    EXPECT_EQ(label->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(label->transform().localScale(), glm::vec3(1.0f));
     EXPECT_FALSE(Punching());
 }
 
@@ -162,7 +162,7 @@ TEST_F(StatRowTest, PunchDuringAPunchStillLeavesTheNumberAtRest) {
     Advance(StatUiView::PUNCH_SECONDS / 2);
     EXPECT_NEAR(LabelScale(), 1.0f + StatUiView::PUNCH, 1e-4f);
     Advance(StatUiView::PUNCH_SECONDS / 2);
-    EXPECT_EQ(label->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(label->transform().localScale(), glm::vec3(1.0f));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(FlightsTest, AnItemFlightStartsOverItsWorldPointAndEndsScaledAtTheTarget)
     Run(0.66f);
     for (auto& icon : icons)
         if (icon) {
-            EXPECT_FLOAT_EQ(icon->transform().localScale.x, 0.65f);
+            EXPECT_FLOAT_EQ(icon->transform().localScale().x, 0.65f);
         }
     Run(0.2f);
     for (float end : ends) {

@@ -52,14 +52,14 @@ TEST_F(MainHudTest, RisingCoinsPunchTheCoinIconAndFallingOnesOnlyChangeTheText) 
     EXPECT_EQ(Label("CoinsText"), "25");
     EXPECT_TRUE(eng::Tweens().IsTweening(CoinIcon()));
     Frame(4);
-    EXPECT_GT(CoinIcon()->localScale.x, 1.0f);  // the punch outlives the frame's reset to rest
+    EXPECT_GT(CoinIcon()->localScale().x, 1.0f);  // the punch outlives the frame's reset to rest
     Run(0.3f);
-    EXPECT_EQ(CoinIcon()->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(CoinIcon()->localScale(), glm::vec3(1.0f));
     save.Coins(5);
     EXPECT_EQ(Label("CoinsText"), "5");
     EXPECT_FALSE(eng::Tweens().IsTweening(CoinIcon()));
     Frame(4);
-    EXPECT_EQ(CoinIcon()->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(CoinIcon()->localScale(), glm::vec3(1.0f));
 }
 
 // Each hit flashes the screen from clear to 0.45 and back in half a second; a hit during a flash

@@ -65,7 +65,7 @@ protected:
         return texts;
     }
     static bool Pulsing(eng::Button* button) { return eng::Tweens().IsTweening(button); }
-    static float Scale(eng::Button* button) { return button->transform().localScale.x; }
+    static float Scale(eng::Button* button) { return button->transform().localScale().x; }
     static void Click(eng::Button* button) { button->OnPointerClick(eng::PointerEventData{}); }
     static std::string Number(float value) { return std::to_string(static_cast<int>(value)); }
 
