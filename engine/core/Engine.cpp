@@ -14,9 +14,6 @@ namespace eng {
 
 namespace {
 Engine* g_current = nullptr;
-// Raised by every change of an object's activity; SceneObject::activeInHierarchy keeps its value
-// until then. Starts above the objects' 0, which reads as never computed.
-std::uint64_t g_activityStamp = 1;
 Time g_fallbackTime;
 // Process-wide, so that no two engines ever hand out the same components version.
 uint64_t g_componentsVersion = 0;
@@ -65,21 +62,22 @@ bool SceneObject::activeInHierarchy() const {
             if (!t->gameObject()->_activeSelf) return false;
         return true;
     }
-    // The walk up the parent chain is a cache miss per level, for every component every frame.
+    return _activeInHierarchy;
+}
+
+void SceneObject::RefreshActivity() {
     const Transform* parent = _transform.parent();
-    if (_activeStamp == g_activityStamp && _activeParent == parent) return _activeCached;
-    const bool active = _activeSelf && (!parent || parent->gameObject()->activeInHierarchy());
-    _activeCached = active;
-    _activeParent = parent;
-    _activeStamp = g_activityStamp;
-    return active;
+    const bool active = _activeSelf && (!parent || parent->gameObject()->_activeInHierarchy);
+    if (active == _activeInHierarchy) return;
+    _activeInHierarchy = active;
+    for (Transform* child : _transform.children()) child->gameObject()->RefreshActivity();
 }
 
 void SceneObject::SetActive(bool value) {
     if (_activeSelf == value || IsDestroyed()) return;
     bool was = activeInHierarchy();
     _activeSelf = value;
-    ++g_activityStamp;
+    RefreshActivity();
     bool now = activeInHierarchy();
     if (was != now && g_current) g_current->OnActiveChanged(this, now);
 }
@@ -275,6 +273,7 @@ SceneObject* Engine::CreateObject(const std::string& name, Transform* parent) {
         raw->transform()._parent = parent;
         parent->_children.push_back(&raw->transform());
         raw->transform().Invalidate(Transform::ALL);
+        raw->RefreshActivity();
     }
     return raw;
 }
@@ -347,7 +346,6 @@ void Engine::ActivateTree(SceneObject* root) {
 }
 
 void Engine::OnActiveChanged(SceneObject* object, bool nowActive) {
-    ++g_activityStamp;  // a move under another parent reports here
     if (_hold > 0) return;
     // Children whose own flag is off keep their state: they were and stay inactive.
     ScratchList scratch(*this);

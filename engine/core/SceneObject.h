@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -120,12 +119,11 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     Scene* _scene = nullptr;  // none for persistent objects
     bool _activeSelf = true;
-    // activeInHierarchy, remembered: valid while no activity has changed anywhere since (the
-    // stamp) and the object has the same parent. A move that changes activity raises the stamp
-    // like SetActive does; one that does not leaves every object's activity as it was.
-    mutable bool _activeCached = false;
-    mutable const Transform* _activeParent = nullptr;
-    mutable std::uint64_t _activeStamp = 0;
+    // activeInHierarchy, kept current by every change of an own flag or of a parent, so that the
+    // frame's many reads cost a load instead of a walk up the parent chain.
+    bool _activeInHierarchy = true;
+    // Brings this object's and its descendants' kept activity up to date; stops where it holds.
+    void RefreshActivity();
 };
 
 template <typename T>

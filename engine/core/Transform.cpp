@@ -127,6 +127,7 @@ void Transform::DetachFromParent() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
     Invalidate(ALL);
+    _owner->RefreshActivity();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -141,6 +142,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         _parent = newParent;
         newParent->_children.push_back(this);
         Invalidate(ALL);
+        _owner->RefreshActivity();
         // A child lives in its parent's scene.
         Scene* scene = newParent->gameObject()->scene();
         _owner->Visit(true, [scene](const SceneObject* o) {

@@ -122,7 +122,7 @@ TEST_F(CharacterSpriteUpdaterTest, FollowsTheBoneAsTheHelpersDefineForEveryAxisP
                 glm::vec3 stretched = BASE_SCALE;
                 const int axis = static_cast<int>(laid) / 2;
                 stretched[axis] *= length;
-                EXPECT_TRUE(Near(sprite->transform().localScale, stretched))
+                EXPECT_TRUE(Near(sprite->transform().localScale(), stretched))
                     << static_cast<int>(followed) << " " << static_cast<int>(laid);
             }
         }
@@ -135,18 +135,18 @@ TEST_F(CharacterSpriteUpdaterTest, RepeatsItsPoseOverOutsideChangesWhileTheBoneH
     auto* sprite = Make(eng::Euler(0, 0, -90));
     E().Step();
     eng::Transform& t = sprite->transform();
-    const glm::quat aligned = t.localRotation;
-    const glm::vec3 stretched = t.localScale;
+    const glm::quat aligned = t.localRotation();
+    const glm::vec3 stretched = t.localScale();
 
-    t.localScale = {3.0f, 3.0f, 3.0f};
+    t.SetLocalScale({3.0f, 3.0f, 3.0f});
     E().Step();
-    EXPECT_EQ(t.localScale, stretched);
-    t.localRotation = eng::Euler(10, 20, 30);
+    EXPECT_EQ(t.localScale(), stretched);
+    t.SetLocalRotation(eng::Euler(10, 20, 30));
     E().Step();
-    EXPECT_EQ(t.localRotation, aligned);
+    EXPECT_EQ(t.localRotation(), aligned);
 
     bone->transform().SetRotation(eng::Euler(-60, 0, 0));
     E().Step();
     EXPECT_TRUE(Near(t.up(), eng::WORLD_UP));
-    EXPECT_TRUE(Near(t.localScale, {1.0f, 1.0f, 1.0f}));
+    EXPECT_TRUE(Near(t.localScale(), {1.0f, 1.0f, 1.0f}));
 }
