@@ -57,9 +57,20 @@ void Animator::UpdateAll(float dt) {
 
 void Animator::Advance(float dt) {
     _runtime.Update(dt, [this](const std::string& name) {
-        for (auto& c : gameObject()->components()) {
-            if (c->IsDestroyed()) continue;
-            if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c.get())) r->OnAnimationEvent(name);
+        // An object's components are only ever appended to (the destroyed stay listed until the
+        // object goes), so its receivers change only when the count does.
+        const auto& components = gameObject()->components();
+        if (components.size() != _receiversSeen) {
+            _receivers.clear();
+            for (const auto& c : components)
+                if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c.get())) _receivers.emplace_back(c.get(), r);
+            _receiversSeen = components.size();
+        }
+        // Those added by a receiver hear the next event; those destroyed by one hear no more.
+        const size_t count = _receivers.size();
+        for (size_t i = 0; i < count && i < _receivers.size(); ++i) {
+            auto [component, receiver] = _receivers[i];
+            if (!component->IsDestroyed()) receiver->OnAnimationEvent(name);
         }
     });
 }

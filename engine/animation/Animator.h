@@ -6,8 +6,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace eng {
+
+class IAnimationEventReceiver;
 
 // Plays an animator controller on its object. Advances in the frame's animation phase and
 // delivers clip events, by name and in clip-time order, to every IAnimationEventReceiver
@@ -39,6 +43,9 @@ public:
 private:
     void Advance(float dt);
     AnimatorRuntime _runtime;
+    // The event receivers among the object's components, in their order, as of _receiversSeen components.
+    std::vector<std::pair<Component*, IAnimationEventReceiver*>> _receivers;
+    size_t _receiversSeen = 0;
 };
 
 }  // namespace eng

@@ -8,16 +8,20 @@ namespace eng {
 
 namespace {
 int g_installKey;
+const char g_kind = 0;
 }  // namespace
+
+CameraBrain::CameraBrain() { EnrollAs(&g_kind); }
 
 void CameraBrain::OnCreate() {
     Engine::Current().InstallOnce(&g_installKey, [](Engine& e) {
-        e.AddFrameHook(FramePhase::CameraBrain,
-                       [&e, brains = std::vector<CameraBrain*>(), version = uint64_t{0}]() mutable {
-                           e.CollectObjectsOfType(brains, version);
-                           for (CameraBrain* brain : brains)
-                               if (brain->isActiveAndEnabled()) brain->ManualUpdate(e.time().deltaTime);
-                       });
+        e.AddFrameHook(FramePhase::CameraBrain, [&e, brains = std::vector<Component*>()]() mutable {
+            // A copy: an update may add or destroy brains, which wait for the next frame.
+            const std::vector<Component*>& all = e.Enrolled(&g_kind);
+            brains.assign(all.begin(), all.end());
+            for (Component* brain : brains)
+                if (brain->isActiveAndEnabled()) static_cast<CameraBrain*>(brain)->ManualUpdate(e.time().deltaTime);
+        });
     });
 }
 
@@ -50,8 +54,8 @@ void CameraBrain::ManualUpdate(float dt) {
 
 VirtualCamera* CameraBrain::FindBest() const {
     VirtualCamera* best = nullptr;
-    Engine::Current().CollectObjectsOfType(_cameras, _camerasVersion);
-    for (VirtualCamera* cam : _cameras) {
+    for (Component* c : Engine::Current().Enrolled(VirtualCamera::Kind())) {
+        auto* cam = static_cast<VirtualCamera*>(c);
         if (!cam->isActiveAndEnabled()) continue;
         if (!best || cam->priority > best->priority ||
             (cam->priority == best->priority && cam->ActivationSequence() > best->ActivationSequence()))

@@ -31,6 +31,8 @@ class CameraBrain : public Component {
 public:
     CameraBlendDefinition defaultBlend;
 
+    CameraBrain();
+
     bool IsBlending() const { return _blend.has_value(); }
     // None when not blending.
     const CameraBlend* ActiveBlend() const { return _blend ? &*_blend : nullptr; }
@@ -50,9 +52,6 @@ private:
     std::optional<CameraBlend> _blend;
     CameraState _shown;  // the pose last written
     bool _hasShown = false;
-    // Every virtual camera of the engine, refreshed when components come or go.
-    mutable std::vector<VirtualCamera*> _cameras;
-    mutable uint64_t _camerasVersion = 0;
 };
 
 }  // namespace eng

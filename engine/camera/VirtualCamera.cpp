@@ -21,6 +21,14 @@ CameraState VirtualCamera::State() const {
     return state;
 }
 
+namespace {
+const char g_kind = 0;
+}  // namespace
+
+VirtualCamera::VirtualCamera() { EnrollAs(&g_kind); }
+
+const void* VirtualCamera::Kind() { return &g_kind; }
+
 void VirtualCamera::OnEnable() { _activationSequence = g_nextActivation++; }
 
 }  // namespace eng

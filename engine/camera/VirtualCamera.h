@@ -22,6 +22,10 @@ public:
     LensSettings lens;
     Ref<SceneObject> follow;  // may be none
 
+    VirtualCamera();
+    // What every virtual camera enrolls as with the engine (Engine::Enrolled).
+    static const void* Kind();
+
     // The body on this object; none when it has no CameraTransposer.
     CameraTransposer* Transposer() const;
     CameraState State() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace eng {
@@ -56,6 +57,11 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+protected:
+    // Lists this component among the engine's components of `kind` (Engine::Enrolled) from its
+    // addition to its destruction; call it from the constructor.
+    void EnrollAs(const void* kind) { _kind = kind; }
+
 private:
     friend class SceneObject;
     friend class Engine;
@@ -66,6 +72,8 @@ private:
     static constexpr std::uint8_t IDLE_FIXED_UPDATE = 1 << 2;
 
     SceneObject* _owner = nullptr;
+    const void* _kind = nullptr;  // see EnrollAs
+    std::size_t _index = 0;       // place in the engine's component list, kept as the list closes up
     bool _enabled = true;
     bool _created = false;    // OnCreate ran
     bool _enabledRan = false; // OnEnable ran without a matching OnDisable

@@ -274,8 +274,21 @@ SceneObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     return raw;
 }
 
+const std::vector<Component*>& Engine::Enrolled(const void* kind) const {
+    static const std::vector<Component*> none;
+    for (const auto& [k, list] : _enrolled)
+        if (k == kind) return list;
+    return none;
+}
+
 void Engine::OnComponentAdded(Component* c) {
+    c->_index = _components.size();
     _components.push_back(c);
+    if (c->_kind) {
+        auto it = std::find_if(_enrolled.begin(), _enrolled.end(), [&](const auto& e) { return e.first == c->_kind; });
+        if (it == _enrolled.end()) it = _enrolled.insert(it, {c->_kind, {}});
+        it->second.push_back(c);
+    }
     for (std::vector<Component*>& callers : _callers) callers.push_back(c);
     _componentsVersion = ++g_componentsVersion;
     if (_hold > 0 || c->gameObject()->IsDestroyed()) return;
@@ -395,9 +408,13 @@ void Engine::DestroyComponent(Component* c) {
     if (c->_created) Guarded("on destroy", [&] { c->OnDestroy(); });
     c->MarkDestroyed();
     _componentsVersion = ++g_componentsVersion;
-    auto it = std::find(_components.begin(), _components.end(), c);
-    if (it != _components.end()) *it = nullptr;
-    std::replace(_startQueue.begin(), _startQueue.end(), c, static_cast<Component*>(nullptr));
+    if (c->_kind)
+        for (auto& [kind, list] : _enrolled)
+            if (kind == c->_kind) std::erase(list, c);
+    // Its place is known: a scene's teardown would otherwise search the list once per component.
+    // The list keeps creation order (the lookups by type and the application events follow it).
+    if (c->_index < _components.size() && _components[c->_index] == c) _components[c->_index] = nullptr;
+    if (c->_startQueued) std::replace(_startQueue.begin(), _startQueue.end(), c, static_cast<Component*>(nullptr));
 }
 
 void Engine::Destroy(Component* component) {
@@ -495,7 +512,13 @@ void Engine::FreeDestroyed() {
     _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
                                   [](const std::unique_ptr<SceneObject>& o) { return o->IsDestroyed(); }),
                    _objects.end());
-    _components.erase(std::remove(_components.begin(), _components.end(), nullptr), _components.end());
+    std::size_t kept = 0;
+    for (Component* c : _components) {
+        if (!c) continue;
+        c->_index = kept;
+        _components[kept++] = c;
+    }
+    _components.resize(kept);
 }
 
 // ---- routines ----

@@ -112,6 +112,9 @@ public:
                 if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
         version = _componentsVersion;
     }
+    // The components that enrolled as `kind` (Component::EnrollAs), active or not, in creation
+    // order, none destroyed: for modules that look up every component of their kind each frame.
+    const std::vector<Component*>& Enrolled(const void* kind) const;
     template <typename T>
     T* FindObjectOfType() const {
         auto all = FindObjectsOfType<T>();
@@ -215,6 +218,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _components;  // creation order; none where destroyed
     uint64_t _componentsVersion = 0;      // changes whenever a component is added or destroyed
+    std::vector<std::pair<const void*, std::vector<Component*>>> _enrolled;  // by kind
     // Per every-frame, after-every-frame and physics-step callback (Component's idle bit 1 << n),
     // the components that may override it, in creation order: the others are dropped from the
     // list once their callback is found to be the base one, so that a frame walks only the rest.

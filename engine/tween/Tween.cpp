@@ -39,11 +39,11 @@ void TweenHandle::ApplyUpdate(bool unscaled) {
 }
 
 void TweenHandle::ApplyId(const void* id) {
-    if (detail::TweenCore* core = Core()) core->id = id;
+    if (detail::TweenCore* core = Core()) _manager->SetKeys(*core, id, core->target);
 }
 
 void TweenHandle::ApplyTarget(const void* target) {
-    if (detail::TweenCore* core = Core()) core->target = target;
+    if (detail::TweenCore* core = Core()) _manager->SetKeys(*core, core->id, target);
 }
 
 void TweenHandle::ApplyOnUpdate(TweenCallback fn) {

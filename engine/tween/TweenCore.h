@@ -12,6 +12,14 @@ namespace eng::detail {
 
 class TweenCore;
 
+// A tween's place in the manager's list of the tweens carrying one key (its id or its target).
+struct KeyNode {
+    TweenCore* owner = nullptr;
+    const void* key = nullptr;  // none while unlisted
+    KeyNode* prev = nullptr;
+    KeyNode* next = nullptr;
+};
+
 // One step of a sequence's timeline: a nested tween or a callback, at a time of the sequence.
 struct SequenceEntry {
     float start = 0.0f;          // seconds into one loop of the sequence
@@ -30,7 +38,10 @@ class TweenCore {
 public:
     enum class Kind : uint8_t { Tween, Sequence };
 
-    TweenCore() = default;
+    TweenCore() {
+        keyNodes[0].owner = this;
+        keyNodes[1].owner = this;
+    }
     ~TweenCore() {
         if (driver) driver->destroy(driverRoom);
     }
@@ -97,6 +108,11 @@ public:
     const void* target = nullptr;
     TweenCallback onComplete;
     TweenCallback onKill;  // a top-level tween killed without completing
+
+    // Creation order among the manager's tweens, and the key lists this one is in: [0] for its id,
+    // [1] for its target when that differs from the id.
+    uint64_t serial = 0;
+    KeyNode keyNodes[2];
 
     // Sequence timeline, sorted by start (stable).
     std::vector<SequenceEntry> entries;

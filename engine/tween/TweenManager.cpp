@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace eng {
 
+using detail::KeyNode;
 using detail::TweenCore;
 
 TweenManager::TweenManager() { SetCapacity(DEFAULT_TWEEN_CAPACITY, DEFAULT_SEQUENCE_CAPACITY); }
@@ -115,14 +117,23 @@ void TweenManager::ReportKill(TweenCore& core) {
 
 int TweenManager::Kill(const void* tagOrTarget, bool complete) {
     if (!tagOrTarget) return 0;
+    if (!FindKey(tagOrTarget)) {
+        Collect();  // as a kill that matched nothing always has
+        return 0;
+    }
     int killed = 0;
     ++_lockDepth;
-    size_t count = _order.size();
-    for (size_t i = 0; i < count; ++i) {
-        TweenCore& core = *_order[i];
-        if (!IsListed(core) || !Matches(core, tagOrTarget)) continue;
-        ++killed;
-        KillCore(core, complete);
+    // Tweens made from here on (by the callbacks the kills run) are spared.
+    const uint64_t bound = _nextSerial;
+    KeyNode* node = FirstAfter(tagOrTarget, 0);
+    while (node && node->owner->serial < bound) {
+        TweenCore& core = *node->owner;
+        if (IsListed(core)) {
+            ++killed;
+            KillCore(core, complete);
+        }
+        // The callbacks may have moved tweens between keys: go on after this one's place in creation order.
+        node = node->key == tagOrTarget ? node->next : FirstAfter(tagOrTarget, core.serial);
     }
     --_lockDepth;
     Collect();
@@ -174,9 +185,11 @@ bool TweenManager::IsTweening(const void* tagOrTarget) const { return CountByTag
 
 int TweenManager::CountByTag(const void* tagOrTarget) const {
     if (!tagOrTarget) return 0;
-    return static_cast<int>(std::count_if(_order.begin(), _order.end(), [&](const TweenCore* core) {
-        return IsListed(*core) && Matches(*core, tagOrTarget);
-    }));
+    const KeyList* list = FindKey(tagOrTarget);
+    int count = 0;
+    for (const KeyNode* node = list ? list->head : nullptr; node; node = node->next)
+        if (IsListed(*node->owner)) ++count;
+    return count;
 }
 
 int TweenManager::ActiveCount() const {
@@ -194,6 +207,7 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     _free.reserve(total);
     _freeSequences.reserve(total);
     _order.reserve(total);
+    ReserveKeys();
     // Made up front, so that a game running within its capacity never allocates one.
     if (_pool.size() < total) Grow(total - _pool.size());
 }
@@ -208,6 +222,7 @@ void TweenManager::Grow(size_t count) {
     }
     _blocks.push_back(std::move(block));
     for (size_t i = count; i-- > 0;) _free.push_back(first + static_cast<uint32_t>(i));
+    ReserveKeys();
 }
 
 TweenCore* TweenManager::Resolve(uint32_t slot, uint32_t generation) const {
@@ -234,6 +249,7 @@ TweenCore& TweenManager::Allocate(bool sequence) {
     }
     TweenCore& core = *_pool[slot];
     core.inUse = true;
+    core.serial = _nextSerial++;
     core.kind = sequence ? TweenCore::Kind::Sequence : TweenCore::Kind::Tween;
     core.ease = _defaultEase;
     core.unscaled = _defaultUnscaled;
@@ -276,6 +292,7 @@ bool TweenManager::Adopt(TweenCore& sequence, TweenCore& child, const char* oper
 void TweenManager::ReleaseCore(TweenCore& core) {
     for (detail::SequenceEntry& entry : core.entries)
         if (entry.child) ReleaseCore(*entry.child);
+    SetKeys(core, nullptr, nullptr);
     const bool sequence = core.kind == TweenCore::Kind::Sequence;
     if (sequence)
         --_liveSequences;
@@ -294,8 +311,98 @@ void TweenManager::Collect() {
     std::erase_if(_order, [](const TweenCore* core) { return !core->inUse || core->parent; });
 }
 
-bool TweenManager::Matches(const TweenCore& core, const void* tagOrTarget) const {
-    return core.id == tagOrTarget || core.target == tagOrTarget;
+void TweenManager::SetKeys(TweenCore& core, const void* id, const void* target) {
+    // A tween whose target is its id is listed once under it.
+    const void* listedTarget = target == id ? nullptr : target;
+    if (core.keyNodes[0].key != id) {
+        Unlink(core.keyNodes[0]);
+        if (id) Link(core.keyNodes[0], id);
+    }
+    if (core.keyNodes[1].key != listedTarget) {
+        Unlink(core.keyNodes[1]);
+        if (listedTarget) Link(core.keyNodes[1], listedTarget);
+    }
+    core.id = id;
+    core.target = target;
+}
+
+size_t TweenManager::KeyHome(const void* key) const {
+    const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(bits >> 32) & (_keys.size() - 1);
+}
+
+const TweenManager::KeyList* TweenManager::FindKey(const void* key) const {
+    for (size_t i = KeyHome(key);; i = (i + 1) & (_keys.size() - 1)) {
+        if (_keys[i].key == key) return &_keys[i];
+        if (!_keys[i].key) return nullptr;
+    }
+}
+
+TweenManager::KeyList* TweenManager::FindKey(const void* key) {
+    return const_cast<KeyList*>(std::as_const(*this).FindKey(key));
+}
+
+void TweenManager::Link(KeyNode& node, const void* key) {
+    size_t i = KeyHome(key);
+    while (_keys[i].key && _keys[i].key != key) i = (i + 1) & (_keys.size() - 1);
+    KeyList& list = _keys[i];
+    if (!list.key) {
+        list.key = key;
+        ++_keyCount;
+    }
+    node.key = key;
+    // Keys are mostly set right after creation: the place is at or near the end.
+    KeyNode* before = list.tail;
+    while (before && before->owner->serial > node.owner->serial) before = before->prev;
+    node.prev = before;
+    node.next = before ? before->next : list.head;
+    (node.prev ? node.prev->next : list.head) = &node;
+    (node.next ? node.next->prev : list.tail) = &node;
+}
+
+void TweenManager::Unlink(KeyNode& node) {
+    if (!node.key) return;
+    const size_t mask = _keys.size() - 1;
+    KeyList* list = FindKey(node.key);
+    (node.prev ? node.prev->next : list->head) = node.next;
+    (node.next ? node.next->prev : list->tail) = node.prev;
+    node.key = nullptr;
+    node.prev = node.next = nullptr;
+    if (list->head) return;
+    // The key's last tween left: close the gap, moving back the keys that probed past it.
+    auto hole = static_cast<size_t>(list - _keys.data());
+    _keys[hole] = KeyList{};
+    --_keyCount;
+    for (size_t i = (hole + 1) & mask; _keys[i].key; i = (i + 1) & mask) {
+        const size_t home = KeyHome(_keys[i].key);
+        // Movable when its home does not lie in (hole, i], cyclically.
+        if (((i - home) & mask) >= ((i - hole) & mask)) {
+            _keys[hole] = _keys[i];
+            _keys[i] = KeyList{};
+            hole = i;
+        }
+    }
+}
+
+KeyNode* TweenManager::FirstAfter(const void* key, uint64_t serial) {
+    KeyList* list = FindKey(key);
+    KeyNode* node = list ? list->head : nullptr;
+    while (node && node->owner->serial <= serial) node = node->next;
+    return node;
+}
+
+void TweenManager::ReserveKeys() {
+    // Each tween carries at most two keys; at most half the places are taken.
+    size_t size = 16;
+    while (size < 4 * _pool.capacity()) size *= 2;
+    if (size <= _keys.size()) return;
+    std::vector<KeyList> old = std::exchange(_keys, std::vector<KeyList>(size));
+    for (const KeyList& list : old) {
+        if (!list.key) continue;
+        size_t i = KeyHome(list.key);
+        while (_keys[i].key) i = (i + 1) & (size - 1);
+        _keys[i] = list;
+    }
 }
 
 bool TweenManager::IsListed(const TweenCore& core) const { return core.IsLive() && !core.parent; }

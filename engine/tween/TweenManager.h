@@ -17,6 +17,7 @@ namespace eng {
 
 namespace detail {
 class TweenCore;
+struct KeyNode;
 }
 
 // Creates and advances the tweens, sequences and delayed calls of one run. Deterministic: time
@@ -108,8 +109,26 @@ private:
     void ReleaseCore(detail::TweenCore& core);
     // Frees killed and completed tweens once no step or kill is running.
     void Collect();
-    bool Matches(const detail::TweenCore& core, const void* tagOrTarget) const;
     bool IsListed(const detail::TweenCore& core) const;
+
+    // Kills and queries by key walk only the tweens carrying that key: each key has a list of
+    // them in creation order, found through an open-addressed table made with the pool.
+    struct KeyList {
+        const void* key = nullptr;  // none for an empty place
+        detail::KeyNode* head = nullptr;
+        detail::KeyNode* tail = nullptr;
+    };
+    // Sets a tween's id and target, moving it between key lists.
+    void SetKeys(detail::TweenCore& core, const void* id, const void* target);
+    void Link(detail::KeyNode& node, const void* key);
+    void Unlink(detail::KeyNode& node);
+    KeyList* FindKey(const void* key);
+    const KeyList* FindKey(const void* key) const;
+    size_t KeyHome(const void* key) const;
+    // The first node of `key`'s list made after `serial`.
+    detail::KeyNode* FirstAfter(const void* key, uint64_t serial);
+    // Sizes the table for every key the pool's tweens can carry, at most half full.
+    void ReserveKeys();
 
     // Adds `count` cores to the pool in one block, free in slot order.
     void Grow(size_t count);
@@ -119,6 +138,9 @@ private:
     std::vector<uint32_t> _free;                            // released tween slots
     std::vector<uint32_t> _freeSequences;                   // released sequence slots
     std::vector<detail::TweenCore*> _order;  // top-level tweens in creation order
+    std::vector<KeyList> _keys;              // a power of two in size
+    size_t _keyCount = 0;
+    uint64_t _nextSerial = 1;
     int _lockDepth = 0;
     bool _updating = false;
     bool _needsCollect = false;

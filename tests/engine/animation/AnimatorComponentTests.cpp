@@ -38,3 +38,24 @@ TEST_F(EngineTest, AnimatorAdvancesInTheFrameAndDeliversToReceiversOnItsObject) 
     EXPECT_EQ(events, (std::vector<std::string>{"OnHitEvent", "OnAttackAnimationEndEvent"}));
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
 }
+
+TEST_F(EngineTest, AnimatorEventsReachReceiversAddedOrDestroyedSinceTheLastEvent) {
+    E().time().frameStep = 0.125f;
+    auto* o = E().CreateObject("hero");
+    std::vector<std::string> first, second, third;
+    auto* early = o->AddComponent<Receiver>(&first);
+    auto* animator = o->AddComponent<eng::Animator>();
+    animator->SetController(eng::AnimatorControllerAsset::FromJson(nlohmann::ordered_json::parse(kController)));
+    animator->SetTrigger("AttackTrigger");
+    E().RunFrames(2);  // the hit event: heard by the one receiver there is
+    o->AddComponent<Receiver>(&second);
+    E().Destroy(early);
+    E().RunFrames(2);  // the end event
+    EXPECT_EQ(first, (std::vector<std::string>{"OnHitEvent"}));
+    EXPECT_EQ(second, (std::vector<std::string>{"OnAttackAnimationEndEvent"}));
+    o->AddComponent<Receiver>(&third);
+    animator->SetTrigger("AttackTrigger");
+    E().RunFrames(4);
+    EXPECT_EQ(second, (std::vector<std::string>{"OnAttackAnimationEndEvent", "OnHitEvent", "OnAttackAnimationEndEvent"}));
+    EXPECT_EQ(third, (std::vector<std::string>{"OnHitEvent", "OnAttackAnimationEndEvent"}));
+}

@@ -154,3 +154,21 @@ TEST_F(CameraBrainTest, BrainUpdatesAfterTheAfterEveryFrameCallbacks) {
     EXPECT_TRUE(brain->IsBlending());
     EXPECT_EQ(brain->ActiveVirtualCamera(), b);
 }
+
+TEST_F(CameraBrainTest, ACameraMadeInactiveCountsOnceActiveAndAFreedOneIsForgotten) {
+    auto* hidden = E().CreateObject("Hidden");
+    hidden->SetActive(false);
+    eng::VirtualCamera* c = hidden->AddComponent<eng::VirtualCamera>();
+    c->priority = 30;
+    E().Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), a);
+    hidden->SetActive(true);
+    E().Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), c);
+    E().Destroy(hidden);
+    E().RunFrames(3);  // freed after the first: the brain must not reach it again
+    EXPECT_EQ(brain->ActiveVirtualCamera(), a);
+    E().Destroy(a);  // the camera alone; its object stays
+    E().Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), b);
+}

@@ -118,6 +118,67 @@ TEST_F(TweenManagerTest, KillByTagOrTargetStopsWithoutCompletingUnlessAsked) {
     EXPECT_EQ(log, (std::vector<std::string>{"targeted", "other"}));
 }
 
+TEST_F(TweenManagerTest, KillByKeyCompletesInCreationOrderWhateverOrderTheKeysWereSet) {
+    int key = 0, other = 0;
+    float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
+    auto note = [&](const char* name) { return [this, name] { log.push_back(name); }; };
+    eng::Tween ta = Linear(m, a, 1.0f, 1.0f).OnComplete(note("a"));
+    eng::Tween tb = Linear(m, b, 1.0f, 1.0f).OnComplete(note("b"));
+    eng::Tween tc = Linear(m, c, 1.0f, 1.0f).OnComplete(note("c"));
+    Linear(m, d, 1.0f, 1.0f).SetId(&key).SetTarget(&key).OnComplete(note("d"));  // carries the key twice
+    tc.SetTarget(&key);
+    ta.SetId(&key);
+    tb.SetId(&other).SetTarget(&key).SetId(&key).SetTarget(&other).SetId(&other);  // moved on and off
+    eng::Sequence seq = m.NewSequence();
+    float nested = 0.0f;
+    seq.Append(Linear(m, nested, 1.0f, 1.0f).SetId(&key).OnComplete(note("nested")));  // the sequence's own
+    EXPECT_EQ(m.CountByTag(&key), 3);
+    EXPECT_EQ(m.Kill(&key, true), 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(m.CountByTag(&other), 1);
+    EXPECT_FALSE(m.IsTweening(&key));
+    EXPECT_EQ(m.Kill(&key), 0);
+}
+
+TEST_F(TweenManagerTest, KillByKeyFollowsKeysChangedByItsOwnCallbacks) {
+    int key = 0, other = 0;
+    float v[5] = {};
+    std::vector<eng::Tween> t;
+    for (float& x : v) t.push_back(Linear(m, x, 1.0f, 1.0f).SetId(&key));
+    t[0].SetId(&other);
+    t[4].SetId(&other);
+    t[1].OnKill([&] {
+        log.push_back("1");
+        t[0].SetId(&key);    // before the one being killed: spared
+        t[2].SetId(&other);  // not reached yet, no longer carries the key: spared
+        t[4].SetId(&key);    // made before the kill began, not reached yet: killed
+        Linear(m, v[0], 1.0f, 1.0f).SetId(&key).OnKill([&] { log.push_back("new"); });  // made during it: spared
+    });
+    t[3].OnKill([&] { log.push_back("3"); });
+    t[4].OnKill([&] { log.push_back("4"); });
+    EXPECT_EQ(m.Kill(&key), 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"1", "3", "4"}));
+    EXPECT_TRUE(t[0].IsActive());
+    EXPECT_TRUE(t[2].IsActive());
+    EXPECT_EQ(m.CountByTag(&key), 2);
+    EXPECT_EQ(m.CountByTag(&other), 1);
+}
+
+TEST_F(TweenManagerTest, ManyKeysBeyondTheCapacityStayFoundAsTheyComeAndGo) {
+    m.SetCapacity(8, 2);
+    std::vector<int> keys(300);
+    std::vector<float> values(600);
+    eng::LogCapture capture;  // the capacity warnings
+    for (size_t i = 0; i < values.size(); ++i) Linear(m, values[i], 1.0f, 1.0f).SetId(&keys[i % keys.size()]);
+    for (size_t k = 0; k < keys.size(); k += 3) EXPECT_EQ(m.Kill(&keys[k]), 2) << k;
+    Step();  // the killed ones are freed, their places reused below
+    for (size_t i = 0; i < 100; ++i) Linear(m, values[i], 1.0f, 1.0f).SetTarget(&keys[i]);
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const int expected = (k % 3 == 0 ? 0 : 2) + (k < 100 ? 1 : 0);
+        EXPECT_EQ(m.CountByTag(&keys[k]), expected) << k;
+    }
+}
+
 TEST_F(TweenManagerTest, KillAllInsideACallbackStopsTweensOfTheSameFrame) {
     float a = 0.0f, b = 0.0f, c = 0.0f;
     Linear(m, a, 1.0f, 0.25f).OnComplete([&] {
