@@ -75,6 +75,9 @@ private:
     const void* _kind = nullptr;  // see EnrollAs
     std::size_t _index = 0;       // place in the engine's component list, kept as the list closes up
     bool _enabled = true;
+    // The owner's activeInHierarchy, kept with it, so that the frame's tests of every component
+    // need not touch the owner.
+    bool _ownerActive = false;
     bool _created = false;    // OnCreate ran
     bool _enabledRan = false; // OnEnable ran without a matching OnDisable
     bool _started = false;

@@ -39,7 +39,7 @@ void Destroy(Component* component) { Engine::Current().Destroy(component); }
 Transform& Component::transform() const { return _owner->transform(); }
 
 bool Component::isActiveAndEnabled() const {
-    return _enabled && !IsDestroyed() && _owner && _owner->activeInHierarchy();
+    return _enabled && !IsDestroyed() && _ownerActive;
 }
 
 void Component::SetEnabled(bool value) {
@@ -66,6 +66,7 @@ void SceneObject::RefreshActivity() {
     const bool active = _activeSelf && (!parent || parent->gameObject()->_activeInHierarchy);
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
+    for (const std::unique_ptr<Component>& c : _components) c->_ownerActive = active;
     for (Transform* child : _transform.children()) child->gameObject()->RefreshActivity();
 }
 
@@ -82,6 +83,7 @@ bool SceneObject::IsPersistent() const { return _scene == nullptr; }
 
 void SceneObject::Attach(std::unique_ptr<Component> c) {
     c->_owner = this;
+    c->_ownerActive = _activeInHierarchy;
     Component* raw = c.get();
     _components.push_back(std::move(c));
     if (g_current) g_current->OnComponentAdded(raw);

@@ -225,9 +225,9 @@ TEST_F(EngineTest, AnEndedRoutineIsFreedAtTheEndOfItsFrameEvenWithNothingDestroy
     EXPECT_EQ(held.use_count(), 1);
 }
 
-// activeInHierarchy is remembered between changes: every way activity can change must reach a
-// deep object whose value was read before, and a move that keeps activity must not leave a stale
-// value behind for a later change.
+// activeInHierarchy is kept with each object, and a copy of it with each component: every way
+// activity can change must reach a deep object and its components, and a move that keeps activity
+// must not leave a stale value behind for a later change.
 TEST_F(EngineTest, ADeepObjectsActivityFollowsEveryChangeAboveIt) {
     auto* top = E().CreateObject("top");
     auto* middle = E().CreateObject("middle", &top->transform());
@@ -235,31 +235,45 @@ TEST_F(EngineTest, ADeepObjectsActivityFollowsEveryChangeAboveIt) {
     auto* hidden = E().CreateObject("hidden");
     hidden->SetActive(false);
     auto* other = E().CreateObject("other");
-    ASSERT_TRUE(leaf->activeInHierarchy());
+    struct Probe : eng::Component {};
+    auto* probe = leaf->AddComponent<Probe>();
+    // The object's activity and its component's agree at every step below.
+    auto active = [&](const eng::SceneObject* o) {
+        for (eng::Component* c : o->GetComponents<eng::Component>())
+            EXPECT_EQ(c->isActiveAndEnabled(), o->activeInHierarchy()) << o->name;
+        return o->activeInHierarchy();
+    };
+    ASSERT_TRUE(active(leaf));
+    ASSERT_TRUE(probe->isActiveAndEnabled());
 
     top->SetActive(false);
-    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_FALSE(active(leaf));
     top->SetActive(true);
-    EXPECT_TRUE(leaf->activeInHierarchy());
+    EXPECT_TRUE(active(leaf));
 
     middle->transform().SetParent(&hidden->transform());
-    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_FALSE(active(leaf));
     middle->transform().SetParent(&top->transform());
-    EXPECT_TRUE(leaf->activeInHierarchy());
+    EXPECT_TRUE(active(leaf));
 
     // Moved with its activity kept, then its new ancestor goes off.
     middle->transform().SetParent(&other->transform());
-    EXPECT_TRUE(leaf->activeInHierarchy());
+    EXPECT_TRUE(active(leaf));
     other->SetActive(false);
-    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_FALSE(active(leaf));
     top->SetActive(false);  // its old ancestor no longer counts
     other->SetActive(true);
-    EXPECT_TRUE(leaf->activeInHierarchy());
+    EXPECT_TRUE(active(leaf));
 
-    // A new child reads its parent's state at once.
+    // A new child, and a component added under an inactive parent, read the state at once.
     hidden->SetActive(true);
     auto* late = E().CreateObject("late", &leaf->transform());
-    EXPECT_TRUE(late->activeInHierarchy());
+    EXPECT_TRUE(active(late));
     leaf->SetActive(false);
-    EXPECT_FALSE(late->activeInHierarchy());
+    late->AddComponent<Probe>();
+    EXPECT_FALSE(active(late));
+    leaf->SetActive(true);
+    EXPECT_TRUE(active(late));
+    probe->SetEnabled(false);
+    EXPECT_FALSE(probe->isActiveAndEnabled());
 }
