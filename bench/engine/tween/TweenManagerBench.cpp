@@ -10,6 +10,24 @@
 
 namespace {
 
+// Steps the manager once per iteration after a first step; reports heap allocations per update and
+// the time per tween and update.
+void MeasureUpdates(benchmark::State& state, eng::TweenManager& manager, int tweens) {
+    const float dt = 1.0f / 60.0f;
+    manager.Update(dt, dt);  // first steps read the start values
+    const long before = AllocationCount();
+    long frames = 0;
+    for (auto _ : state) {
+        manager.Update(dt, dt);
+        ++frames;
+    }
+    state.counters["allocations_per_update"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+    state.SetItemsProcessed(state.iterations() * tweens);
+    state.counters["time_per_tween"] = benchmark::Counter(
+        static_cast<double>(tweens), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Endless value tweens, a path and a looping sequence, as in a busy battle screen.
 void BM_TweenUpdate(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -30,21 +48,8 @@ void BM_TweenUpdate(benchmark::State& state) {
             .AppendCallback([] {})
             .SetLoops(-1);
     }
-    const float dt = 1.0f / 60.0f;
-    manager.Update(dt, dt);  // first steps read the start values
-    long before = AllocationCount();
-    long frames = 0;
-    for (auto _ : state) {
-        manager.Update(dt, dt);
-        ++frames;
-    }
-    state.counters["allocations_per_update"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
-    state.SetItemsProcessed(state.iterations() * count * 3);
-    // Seconds per tween and update (the punch in its sequence counts once, the sequence not).
-    state.counters["time_per_tween"] = benchmark::Counter(static_cast<double>(count) * 3.0,
-                                                          benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+    // The punch in its sequence counts once, the sequence not.
+    MeasureUpdates(state, manager, count * 3);
 }
 BENCHMARK(BM_TweenUpdate)->Arg(10)->Arg(100)->Arg(500);
 
@@ -66,21 +71,9 @@ void BM_TweenValueUpdate(benchmark::State& state) {
                 .SetLoops(-1);
         }
     }
-    const float dt = 1.0f / 60.0f;
-    manager.Update(dt, dt);  // first steps read the start values
-    long before = AllocationCount();
-    long frames = 0;
-    for (auto _ : state) {
-        manager.Update(dt, dt);
-        ++frames;
-    }
+    MeasureUpdates(state, manager, count);
     benchmark::DoNotOptimize(floats.data());
     benchmark::DoNotOptimize(vectors.data());
-    state.counters["allocations_per_update"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
-    state.SetItemsProcessed(state.iterations() * count);
-    state.counters["time_per_tween"] = benchmark::Counter(
-        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenValueUpdate)->Arg(100)->Arg(1000);
 
