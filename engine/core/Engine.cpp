@@ -507,9 +507,13 @@ void Engine::FreeDestroyed() {
     // Components destroyed on their own stay listed until their object goes: their memory lasts.
     for (std::vector<Component*>& callers : _callers)
         std::erase_if(callers, [](const Component* c) { return !c || c->IsDestroyed(); });
-    std::vector<SceneObject*> roots;
-    roots.swap(_pendingFree);
-    for (SceneObject* r : roots) r->transform().DetachFromParent();
+    _pendingFree.clear();
+    // Cut every link between the freed and the kept, not only the destroyed roots': a destroyed
+    // child may have been moved under a kept object since, or a kept one under a destroyed parent.
+    for (const std::unique_ptr<SceneObject>& o : _objects) {
+        Transform& t = o->transform();
+        if (t._parent && o->IsDestroyed() != t._parent->gameObject()->IsDestroyed()) t.DetachFromParent();
+    }
     // Every marked object goes, with its components.
     _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
                                   [](const std::unique_ptr<SceneObject>& o) { return o->IsDestroyed(); }),

@@ -277,3 +277,23 @@ TEST_F(EngineTest, ADeepObjectsActivityFollowsEveryChangeAboveIt) {
     probe->SetEnabled(false);
     EXPECT_FALSE(probe->isActiveAndEnabled());
 }
+
+// The end-of-frame free cuts every link between what goes and what stays: a destroyed child moved
+// under a kept object, and a kept object moved under a destroyed parent, leave no link to freed
+// memory behind.
+TEST_F(EngineTest, FreeingCutsLinksMadeAfterTheDestroy) {
+    auto* doomed = E().CreateObject("doomed");
+    auto* child = E().CreateObject("child", &doomed->transform());
+    auto* keeper = E().CreateObject("keeper");
+    auto* refugee = E().CreateObject("refugee");
+    E().Destroy(doomed);
+    child->transform().SetParent(&keeper->transform());
+    refugee->transform().SetParent(&doomed->transform());
+    E().Step();
+
+    EXPECT_EQ(keeper->transform().childCount(), 0);
+    EXPECT_EQ(refugee->transform().parent(), nullptr);
+    EXPECT_FALSE(refugee->IsDestroyed());
+    EXPECT_EQ(refugee->transform().position(), glm::vec3(0.0f));
+    EXPECT_TRUE(refugee->activeInHierarchy());
+}
