@@ -15,8 +15,6 @@ namespace eng {
 namespace {
 Engine* g_current = nullptr;
 Time g_fallbackTime;
-// Process-wide, so that no two engines ever hand out the same components version.
-uint64_t g_componentsVersion = 0;
 
 struct Registrations {
     std::map<std::string, SceneBuilder> scenes;
@@ -55,12 +53,6 @@ void Component::StopAllRoutines() { Engine::Current().StopRoutines(this); }
 SceneObject::SceneObject(std::string objectName, Scene* scene) : name(std::move(objectName)), _scene(scene) {}
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::DyingActiveInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->parent())
-        if (!t->gameObject()->_activeSelf) return false;
-    return true;
-}
-
 void SceneObject::RefreshActivity() {
     const Transform* parent = _transform.parent();
     const bool active = _activeSelf && (!parent || parent->gameObject()->_activeInHierarchy);
@@ -96,7 +88,6 @@ std::vector<SceneObject*> Scene::GetRootGameObjects() const {
 // ---- Engine ----
 
 Engine::Engine() {
-    _componentsVersion = ++g_componentsVersion;
     _previous = g_current;
     g_current = this;
     _tweens = std::make_unique<TweenManager>();
@@ -292,7 +283,6 @@ void Engine::OnComponentAdded(Component* c) {
         it->second.push_back(c);
     }
     for (std::vector<Component*>& callers : _callers) callers.push_back(c);
-    _componentsVersion = ++g_componentsVersion;
     if (_hold > 0 || c->gameObject()->IsDestroyed()) return;
     if (c->gameObject()->activeInHierarchy()) {
         c->_created = true;
@@ -377,7 +367,7 @@ void Engine::OnActiveChanged(SceneObject* object, bool nowActive) {
 void Engine::Destroy(SceneObject* object) {
     if (!object || object->IsDestroyed()) return;
     DestroyTree(object);
-    _pendingFree.push_back(object);
+    _freePending = true;
 }
 
 void Engine::Destroy(SceneObject* object, float delaySeconds) {
@@ -409,7 +399,6 @@ void Engine::DestroyComponent(Component* c) {
     StopRoutines(c);
     if (c->_created) Guarded("on destroy", [&] { c->OnDestroy(); });
     c->MarkDestroyed();
-    _componentsVersion = ++g_componentsVersion;
     if (c->_kind)
         for (auto& [kind, list] : _enrolled)
             if (kind == c->_kind) std::erase(list, c);
@@ -503,11 +492,11 @@ void Engine::FreeDestroyed() {
                                        return true;
                                    }),
                     _routines.end());
-    if (_pendingFree.empty()) return;
+    if (!_freePending) return;
     // Components destroyed on their own stay listed until their object goes: their memory lasts.
     for (std::vector<Component*>& callers : _callers)
         std::erase_if(callers, [](const Component* c) { return !c || c->IsDestroyed(); });
-    _pendingFree.clear();
+    _freePending = false;
     // Cut every link between the freed and the kept, not only the destroyed roots': a destroyed
     // child may have been moved under a kept object since, or a kept one under a destroyed parent.
     for (const std::unique_ptr<SceneObject>& o : _objects) {

@@ -99,19 +99,6 @@ public:
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
-    // Every component of type T that is not destroyed, active or not, in creation order, gathered
-    // into `found` again only when components were added or destroyed since `version` was taken
-    // (it is updated). For lookups made every frame, where FindObjectsOfType would walk every
-    // component each time; callers test activity themselves.
-    template <typename T>
-    void CollectObjectsOfType(std::vector<T*>& found, uint64_t& version) const {
-        if (version == _componentsVersion) return;
-        found.clear();
-        for (Component* c : _components)
-            if (c && !c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
-        version = _componentsVersion;
-    }
     // The components that enrolled as `kind` (Component::EnrollAs), active or not, in creation
     // order, none destroyed: for modules that look up every component of their kind each frame.
     const std::vector<Component*>& Enrolled(const void* kind) const;
@@ -217,7 +204,6 @@ private:
     int _hold = 0;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _components;  // creation order; none where destroyed
-    uint64_t _componentsVersion = 0;      // changes whenever a component is added or destroyed
     std::vector<std::pair<const void*, std::vector<Component*>>> _enrolled;  // by kind
     // Per every-frame, after-every-frame and physics-step callback (Component's idle bit 1 << n),
     // the components that may override it, in creation order: the others are dropped from the
@@ -227,7 +213,7 @@ private:
     static constexpr std::size_t FIXED_UPDATE_CALLERS = 2;
     std::array<std::vector<Component*>, 3> _callers;
     std::vector<Component*> _startQueue;
-    std::vector<SceneObject*> _pendingFree;
+    bool _freePending = false;  // an object was destroyed since the last end of frame
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<RoutineEntry> _routines;
     uint64_t _nextRoutineId = 1;

@@ -17,10 +17,11 @@ class Scene;
 // Owned by its scene (or the persistent set); create with Engine::CreateObject or a template,
 // never with new. Components are looked up by type, subclasses and interfaces matching.
 class SceneObject : public Object {
-    // First, so that the frame's activity tests read them in the cache line of the destroyed flag.
+    // First, in the cache line of the destroyed flag: both are read together often.
     bool _activeSelf = true;
-    // activeInHierarchy, kept current by every change of an own flag or of a parent, so that the
-    // frame's many reads cost a load instead of a walk up the parent chain.
+    // activeInHierarchy, kept current by every change of an own flag or of a parent (destroyed
+    // objects included: their moves go through the same paths), so that a read costs a load
+    // instead of a walk up the parent chain.
     bool _activeInHierarchy = true;
 
 public:
@@ -34,7 +35,7 @@ public:
     const Transform& transform() const { return _transform; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const { return IsDestroyed() ? DyingActiveInHierarchy() : _activeInHierarchy; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool value);
 
     Scene* scene() const { return _scene; }
@@ -124,8 +125,6 @@ private:
     Transform _transform{this};
     std::vector<std::unique_ptr<Component>> _components;
     Scene* _scene = nullptr;  // none for persistent objects
-    // Not kept for the dying: they may be moved without a word to the engine.
-    bool DyingActiveInHierarchy() const;
     // Brings this object's and its descendants' kept activity up to date; stops where it holds.
     void RefreshActivity();
 };

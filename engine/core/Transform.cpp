@@ -49,17 +49,9 @@ T Transform::Refresh(std::uint8_t value, Cache cache, Local local) const {
 glm::vec3 Transform::UpdatePosition() const {
     // Nested through each parent's TransformPoint, as things have always been placed. Parents
     // with a stale position are marked up to one fresh or already marked.
-    glm::vec3 p = _localPosition;
-    bool marking = true;
-    for (const Transform* a = _parent; a; a = a->_parent) {
-        p = a->_localRotation * (a->_localScale * p) + a->_localPosition;
-        if (marking) {
-            if (!(a->_stale & POSITION) || (a->_stale & POSITION_BELOW))
-                marking = false;
-            else
-                a->_stale |= POSITION_BELOW;
-        }
-    }
+    const glm::vec3 p = _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    for (const Transform* a = _parent; a && (a->_stale & POSITION) && !(a->_stale & POSITION_BELOW); a = a->_parent)
+        a->_stale |= POSITION_BELOW;
     _worldPosition = p;
     _stale &= static_cast<std::uint8_t>(~(POSITION | POSITION_BELOW));
     return p;

@@ -15,8 +15,6 @@ namespace {
 constexpr float FLOAT_EPSILON = std::numeric_limits<float>::epsilon();
 // Squared length below which a projection axis counts as zero.
 constexpr float SQR_ZERO = 1e-12f;
-// |dot| of unit vectors beyond which they count as parallel.
-constexpr float PARALLEL_DOT = 1.0f - 1e-6f;
 
 template <glm::length_t L>
 glm::vec<L, float> NormalizedImpl(const glm::vec<L, float>& v) {

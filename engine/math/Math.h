@@ -24,6 +24,8 @@ inline constexpr glm::vec3 WORLD_RIGHT{1.0f, 0.0f, 0.0f};
 inline constexpr glm::vec3 WORLD_UP{0.0f, 1.0f, 0.0f};
 inline constexpr glm::vec3 WORLD_FORWARD{0.0f, 0.0f, 1.0f};
 inline constexpr glm::quat IDENTITY_ROTATION{1.0f, 0.0f, 0.0f, 0.0f};  // (w, x, y, z)
+// |dot| of unit vectors beyond which FromToRotation and the slerps count them as parallel.
+inline constexpr float PARALLEL_DOT = 1.0f - 1e-6f;
 
 // Below this length a vector counts as zero for Normalized (and everything built on it).
 inline constexpr float NORMALIZE_EPSILON = 1e-5f;

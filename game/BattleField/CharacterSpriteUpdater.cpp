@@ -70,9 +70,6 @@ const glm::quat HALF_TURN_Z = eng::AngleAxis(180.0f, eng::WORLD_FORWARD);
 const glm::quat RIGHT_TO_LEFT = eng::FromToRotation(eng::WORLD_RIGHT, -eng::WORLD_RIGHT);
 const glm::quat UP_TO_DOWN = eng::FromToRotation(eng::WORLD_UP, -eng::WORLD_UP);
 
-// |dot| of unit directions beyond which FromToRotation counts them as parallel.
-constexpr float PARALLEL_DOT = 1.0f - 1e-6f;
-
 // The screen-plane (x, y) part of one axis of a rotation: a column of its matrix.
 glm::vec2 ScreenAxisOf(const glm::quat& q, CharacterSpriteUpdater::Direction d) {
     using Direction = CharacterSpriteUpdater::Direction;
@@ -95,8 +92,8 @@ glm::vec2 ScreenAxisOf(const glm::quat& q, CharacterSpriteUpdater::Direction d) 
 // z part in the screen plane. Parallel and antiparallel give what FromToRotation gives, unit.
 glm::quat FromScreenAxis(bool fromX, const glm::vec2& d) {
     const float along = fromX ? d.x : d.y;
-    if (along > PARALLEL_DOT) return eng::IDENTITY_ROTATION;
-    if (along < -PARALLEL_DOT) return fromX ? RIGHT_TO_LEFT : UP_TO_DOWN;
+    if (along > eng::PARALLEL_DOT) return eng::IDENTITY_ROTATION;
+    if (along < -eng::PARALLEL_DOT) return fromX ? RIGHT_TO_LEFT : UP_TO_DOWN;
     return glm::quat(1.0f + along, 0.0f, 0.0f, fromX ? d.y : -d.x);
 }
 
