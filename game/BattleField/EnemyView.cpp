@@ -346,7 +346,7 @@ void EnemyView::DropEnemyParts() {
             eng::LogError("Ragdoll part {0} has no template to copy", part->gameObject()->name);
         } else if (eng::SceneObject* copy = engine.Instantiate(copyTemplate, position, rotation, nullptr)) {
             if (auto* updater = copy->GetComponentInChildren<CharacterSpriteUpdater>(true))
-                updater->isLookAtCameraMode = true;
+                updater->SetLookAtCameraMode(true);
             else
                 eng::LogError("Ragdoll copy {0} has no CharacterSpriteUpdater", copy->name);
             copy->transform().SetLocalScale(partTransform.localScale() * RAGDOLL_SCALE);

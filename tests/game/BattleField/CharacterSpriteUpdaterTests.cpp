@@ -76,7 +76,7 @@ TEST_F(CharacterSpriteUpdaterTest, FlipsTurnAboutXThenYThenZAfterTheAlignmentEve
 
 TEST_F(CharacterSpriteUpdaterTest, ALooseCopyKeepsFacingAlongWorldZWhileItTumbles) {
     auto* loose = E().CreateObject("Loose")->AddComponent<CharacterSpriteUpdater>();
-    loose->isLookAtCameraMode = true;
+    loose->SetLookAtCameraMode(true);
     loose->transform().SetRotation(eng::Euler(30, 50, 20));
     loose->transform().SetLocalScale(BASE_SCALE);
     for (int frame = 0; frame < 3; ++frame) {

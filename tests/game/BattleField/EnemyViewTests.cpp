@@ -136,7 +136,7 @@ TEST_F(EnemyViewTest, AKillingBlowDiesOnceFlingingTheRagdollAndStoppingTheAgent)
     for (std::size_t i = 0; i < parts.size(); ++i) {
         EXPECT_FALSE(parts[i]->activeSelf());
         eng::SceneObject* copy = loose[i]->gameObject();
-        EXPECT_TRUE(loose[i]->isLookAtCameraMode);
+        EXPECT_TRUE(loose[i]->isLookAtCameraMode());
         EXPECT_EQ(copy->transform().parent(), nullptr);
         EXPECT_EQ(copy->transform().position(), parts[i]->transform().position());
         EXPECT_EQ(copy->transform().localScale(), parts[i]->transform().localScale() * 1.3f);
