@@ -356,7 +356,7 @@ void EnemyView::DropEnemyParts() {
             const float ty = rng.Range(-1.0f, 1.0f);
             const float tz = rng.Range(-1.0f, 1.0f);
             if (auto* body = copy->GetComponent<eng::Rigidbody>()) {
-                body->isKinematic = false;
+                body->SetKinematic(false);
                 body->AddForce(force, eng::ForceMode::Impulse);
                 body->AddTorque(glm::vec3(tx, ty, tz), eng::ForceMode::Impulse);
             } else {

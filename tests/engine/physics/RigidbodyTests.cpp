@@ -104,7 +104,7 @@ TEST_F(RigidbodyTest, HeldBodiesStayPut) {
         std::function<void(eng::Rigidbody*)> hold, release;
     };
     const Case cases[] = {
-        {"kinematic", [](auto* b) { b->isKinematic = true; }, [](auto* b) { b->isKinematic = false; }},
+        {"kinematic", [](auto* b) { b->SetKinematic(true); }, [](auto* b) { b->SetKinematic(false); }},
         {"object inactive", [](auto* b) { b->gameObject()->SetActive(false); },
          [](auto* b) { b->gameObject()->SetActive(true); }},
         {"component disabled", [](auto* b) { b->SetEnabled(false); }, [](auto* b) { b->SetEnabled(true); }},
@@ -124,7 +124,7 @@ TEST_F(RigidbodyTest, HeldBodiesStayPut) {
     }
     // A kinematic body ignores impulses too.
     auto* k = Body(vec3(0));
-    k->isKinematic = true;
+    k->SetKinematic(true);
     k->AddForce({1, 0, 0}, eng::ForceMode::Impulse);
     k->AddTorque({1, 0, 0}, eng::ForceMode::VelocityChange);
     EXPECT_TRUE(Near(k->velocity, vec3(0)));
@@ -156,7 +156,7 @@ TEST_F(RigidbodyTest, FallingBodiesRestOnTheGroundPlaneUnlessItIsOff) {
 
 TEST_F(RigidbodyTest, JointHoldsItsBodyToTheConnectedOneAndLetsGoWhenItIsInactive) {
     auto* anchor = Body({0, 2, 0});
-    anchor->isKinematic = true;
+    anchor->SetKinematic(true);
     auto* limb = Body({1, 2, 0}, /*gravity*/ true);
     auto* joint = limb->gameObject()->AddComponent<eng::Joint>();
     joint->connectedBody = anchor;

@@ -141,7 +141,7 @@ TEST_F(EnemyViewTest, AKillingBlowDiesOnceFlingingTheRagdollAndStoppingTheAgent)
         EXPECT_EQ(copy->transform().position(), parts[i]->transform().position());
         EXPECT_EQ(copy->transform().localScale(), parts[i]->transform().localScale() * 1.3f);
         auto* body = copy->GetComponent<eng::Rigidbody>();
-        EXPECT_FALSE(body->isKinematic);
+        EXPECT_FALSE(body->isKinematic());
         // An impulse of 4 to 8 on a unit mass, within 45 degrees of up-and-forward, and a spin.
         const float speed = glm::length(body->velocity);
         EXPECT_GE(speed, 4.0f);
