@@ -100,8 +100,10 @@ bool AnimatorRuntime::Deliver(const AnimationClipEvent& event, const EventSink& 
 
 void AnimatorRuntime::Update(float dt, const EventSink& deliver) {
     if (!enabled || _state < 0) return;
-    // A handler may rebind to another controller: keep this one alive for the rest of the step.
-    std::shared_ptr<const AnimatorControllerAsset> controller = _controller;
+    // A handler may rebind to another controller: once one is about to run, this one is kept alive
+    // for the rest of the step (the event's name it hears lives in it). Until then none has run.
+    const AnimatorControllerAsset* controller = _controller.get();
+    std::shared_ptr<const AnimatorControllerAsset> keep;
     const std::uint32_t generation = _generation;
 
     TakeTriggerTransitions();
@@ -127,6 +129,7 @@ void AnimatorRuntime::Update(float dt, const EventSink& deliver) {
         for (const AnimationClipEvent& event : state.events) {
             if (event.time > windowEnd) break;
             if (event.time > from || (_atEntry && event.time == from)) {
+                if (!keep) keep = _controller;
                 if (!Deliver(event, deliver, generation)) return;
             }
         }
