@@ -117,7 +117,8 @@ void AnimatorRuntime::Update(float dt, const EventSink& deliver) {
         const double to = from + remaining * state.speed;
 
         if (state.loop && state.events.empty()) {
-            double loops = std::floor(to / length);
+            // Within the first loop the quotient's floor is 0: the division is not needed.
+            double loops = to >= 0.0 && to < length ? 0.0 : std::floor(to / length);
             _loops += static_cast<std::int64_t>(loops);
             _clipTime = to - loops * length;
             _atEntry = false;
