@@ -6,6 +6,7 @@
 #include "engine/tween/TweenDriver.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -105,7 +106,7 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
 
 void TweenManager::Advance(TweenCore& core, float dt) {
     core.Step(dt);
-    if (!core.IsLive()) _needsCollect = true;
+    if (!core.IsLive()) QueueCollect(core);
     if (core.killed && !core.completed) ReportKill(core);
 }
 
@@ -170,7 +171,9 @@ void TweenManager::KillOne(TweenCore& core, bool complete) {
 
 void TweenManager::KillCore(TweenCore& core, bool complete) {
     if (!core.IsLive()) return;
-    _needsCollect = true;
+    // A nested tween is no longer in _order: its sequence releases it. A busy one is listed while
+    // still live; it ends when its step returns, before any Collect can run.
+    if (!core.parent) QueueCollect(core);
     if (complete && core.busy) {
         // Its step is running further up the stack: it completes as soon as that step returns.
         core.pendingComplete = true;
@@ -207,6 +210,7 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     _free.reserve(total);
     _freeSequences.reserve(total);
     _order.reserve(total);
+    _toCollect.reserve(total);
     ReserveKeys();
     // Made up front, so that a game running within its capacity never allocates one.
     if (_pool.size() < total) Grow(total - _pool.size());
@@ -222,6 +226,7 @@ void TweenManager::Grow(size_t count) {
     }
     _blocks.push_back(std::move(block));
     for (size_t i = count; i-- > 0;) _free.push_back(first + static_cast<uint32_t>(i));
+    _toCollect.reserve(_pool.capacity());  // each core is listed at most once
     ReserveKeys();
 }
 
@@ -285,7 +290,7 @@ bool TweenManager::Adopt(TweenCore& sequence, TweenCore& child, const char* oper
         child.loops = 1;
     }
     child.parent = &sequence;
-    _needsCollect = true;  // it leaves the top-level list
+    QueueCollect(child);  // it leaves the top-level list
     return true;
 }
 
@@ -302,13 +307,45 @@ void TweenManager::ReleaseCore(TweenCore& core) {
     (sequence ? _freeSequences : _free).push_back(core.slot);
 }
 
+// Kept out of line: the step loop it is called from stays small.
+[[gnu::noinline]] void TweenManager::QueueCollect(TweenCore& core) {
+    if (core.queued) return;
+    core.queued = true;
+    _toCollect.push_back(&core);
+}
+
 void TweenManager::Collect() {
     // Never while a step or a completing kill runs: the callbacks being run live in these cores.
-    if (_lockDepth > 0 || !_needsCollect) return;
-    _needsCollect = false;
-    for (TweenCore* core : _order)
+    if (_lockDepth > 0 || _toCollect.empty()) return;
+    // Released in creation order, the order of _order: it decides which slots the next tweens take.
+    std::sort(_toCollect.begin(), _toCollect.end(),
+              [](const TweenCore* a, const TweenCore* b) { return a->serial < b->serial; });
+    for (TweenCore* core : _toCollect)
         if (core->inUse && !core->parent && !core->IsLive()) ReleaseCore(*core);
-    std::erase_if(_order, [](const TweenCore* core) { return !core->inUse || core->parent; });
+    // What leaves _order: the released (nested ones with their sequence too) and the nested. A
+    // listed tween still live on its own stays, to be listed again when it ends.
+    size_t leaving = 0;
+    for (TweenCore* core : _toCollect) {
+        core->queued = false;
+        if (!core->inUse || core->parent) _toCollect[leaving++] = core;
+    }
+    _toCollect.resize(leaving);
+    if (leaving > 0) {
+        // Both are in creation order: one pass over the pointers, the cores themselves untouched
+        // (a search by serial would read a cache line of each core it visits).
+        auto it = std::find(_order.begin(), _order.end(), _toCollect.front());
+        auto out = it;
+        size_t next = 0;
+        for (; it != _order.end(); ++it) {
+            if (next < leaving && *it == _toCollect[next])
+                ++next;
+            else
+                *out++ = *it;
+        }
+        assert(next == leaving);
+        _order.erase(out, _order.end());
+    }
+    _toCollect.clear();
 }
 
 void TweenManager::SetKeys(TweenCore& core, const void* id, const void* target) {
