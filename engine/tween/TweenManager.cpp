@@ -96,8 +96,8 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     // Tweens created during this step are appended beyond `count` and first move at the next Update.
     size_t count = _order.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenCore& core = *_order[i];
-        if (IsListed(core)) Advance(core, core.unscaled ? unscaledDt : scaledDt);
+        TweenCore* core = _order[i].core;
+        if (core && IsListed(*core)) Advance(*core, core->unscaled ? unscaledDt : scaledDt);
     }
     --_lockDepth;
     _updating = false;
@@ -146,10 +146,10 @@ int TweenManager::KillAll(bool complete) {
     ++_lockDepth;
     size_t count = _order.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenCore& core = *_order[i];
-        if (!IsListed(core)) continue;
+        TweenCore* core = _order[i].core;
+        if (!core || !IsListed(*core)) continue;
         ++killed;
-        KillCore(core, complete);
+        KillCore(*core, complete);
     }
     --_lockDepth;
     Collect();
@@ -196,8 +196,8 @@ int TweenManager::CountByTag(const void* tagOrTarget) const {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(
-        std::count_if(_order.begin(), _order.end(), [&](const TweenCore* core) { return IsListed(*core); }));
+    return static_cast<int>(std::count_if(_order.begin(), _order.end(),
+                                          [&](const Listed& place) { return place.core && IsListed(*place.core); }));
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
@@ -209,7 +209,6 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     _pool.reserve(total);
     _free.reserve(total);
     _freeSequences.reserve(total);
-    _order.reserve(total);
     _toCollect.reserve(total);
     ReserveKeys();
     // Made up front, so that a game running within its capacity never allocates one.
@@ -227,6 +226,9 @@ void TweenManager::Grow(size_t count) {
     _blocks.push_back(std::move(block));
     for (size_t i = count; i-- > 0;) _free.push_back(first + static_cast<uint32_t>(i));
     _toCollect.reserve(_pool.capacity());  // each core is listed at most once
+    // At most as many holes as tweens after a Collect, and each core is listed once: twice the
+    // pool's tweens never overflow.
+    _order.reserve(2 * _pool.capacity());
     ReserveKeys();
 }
 
@@ -258,7 +260,7 @@ TweenCore& TweenManager::Allocate(bool sequence) {
     core.kind = sequence ? TweenCore::Kind::Sequence : TweenCore::Kind::Tween;
     core.ease = _defaultEase;
     core.unscaled = _defaultUnscaled;
-    _order.push_back(&core);
+    _order.push_back({&core, core.serial});
 
     if (sequence) {
         if (++_liveSequences > _sequenceCapacity && !_warnedSequences) {
@@ -323,29 +325,24 @@ void TweenManager::Collect() {
     for (TweenCore* core : _toCollect)
         if (core->inUse && !core->parent && !core->IsLive()) ReleaseCore(*core);
     // What leaves _order: the released (nested ones with their sequence too) and the nested. A
-    // listed tween still live on its own stays, to be listed again when it ends.
-    size_t leaving = 0;
+    // listed tween still live on its own stays, to be listed again when it ends. Its place becomes
+    // a hole, so that the other tweens are not read or moved; a released core keeps its serial.
+    auto from = _order.begin();
     for (TweenCore* core : _toCollect) {
         core->queued = false;
-        if (!core->inUse || core->parent) _toCollect[leaving++] = core;
-    }
-    _toCollect.resize(leaving);
-    if (leaving > 0) {
-        // Both are in creation order: one pass over the pointers, the cores themselves untouched
-        // (a search by serial would read a cache line of each core it visits).
-        auto it = std::find(_order.begin(), _order.end(), _toCollect.front());
-        auto out = it;
-        size_t next = 0;
-        for (; it != _order.end(); ++it) {
-            if (next < leaving && *it == _toCollect[next])
-                ++next;
-            else
-                *out++ = *it;
-        }
-        assert(next == leaving);
-        _order.erase(out, _order.end());
+        if (core->inUse && !core->parent) continue;
+        from = std::lower_bound(from, _order.end(), core->serial,
+                                [](const Listed& place, uint64_t serial) { return place.serial < serial; });
+        assert(from != _order.end() && from->core == core);
+        from->core = nullptr;
+        ++_orderHoles;
     }
     _toCollect.clear();
+    // A pass over the places alone, once per as many tweens leaving as are left.
+    if (2 * _orderHoles > _order.size()) {
+        std::erase_if(_order, [](const Listed& place) { return !place.core; });
+        _orderHoles = 0;
+    }
 }
 
 void TweenManager::SetKeys(TweenCore& core, const void* id, const void* target) {

@@ -140,7 +140,14 @@ private:
     std::vector<detail::TweenCore*> _pool;                       // by slot
     std::vector<uint32_t> _free;                            // released tween slots
     std::vector<uint32_t> _freeSequences;                   // released sequence slots
-    std::vector<detail::TweenCore*> _order;  // top-level tweens in creation order
+    // A place in _order. Its serial stays when its tween leaves, so that _order stays sorted by
+    // serial and a leaving tween's place is found by a binary search that reads no tween.
+    struct Listed {
+        detail::TweenCore* core = nullptr;  // none once its tween left
+        uint64_t serial = 0;
+    };
+    std::vector<Listed> _order;  // top-level tweens in creation order, and the places of those that left
+    size_t _orderHoles = 0;      // places left; closed up once they are half of _order
     // Tweens of _order that ended or were nested since the last Collect: it costs what they cost,
     // not what _order holds. Each is listed once, so it never outgrows the pool it is reserved with.
     std::vector<detail::TweenCore*> _toCollect;
