@@ -125,7 +125,7 @@ void AddPartLook(eng::SceneObject* object, EnemyType type, const BodyPart& part)
 // The loose copy of a body part that is flung when the enemy dies.
 eng::SceneObject* BuildPartCopy(EnemyType type, const BodyPart& part) {
     auto* root = eng::Engine::Current().CreateObject(fmt::format("{0}_{1}", ToString(type), part.name));
-    root->AddComponent<eng::Rigidbody>()->isKinematic = true;
+    root->AddComponent<eng::Rigidbody>()->SetKinematic(true);
     AddPartLook(root, type, part);
     return root;
 }
@@ -169,7 +169,7 @@ eng::SceneObject* BuildEnemy(const EnemyKind& kind, bool tutor = false) {
     for (const BodyPart& part : BODY_PARTS) {
         auto* bone = Child(part.name, body);
         bone->transform().SetLocalPosition(part.localPosition);
-        bone->AddComponent<eng::Rigidbody>()->isKinematic = true;
+        bone->AddComponent<eng::Rigidbody>()->SetKinematic(true);
         bone->AddComponent<RagdollPart>(eng::Resources::LoadTemplate(PartTemplatePath(kind.type, part.name)));
         AddPartLook(bone, kind.type, part);
     }

@@ -47,12 +47,12 @@ void Animator::OnDisable() {
 }
 
 void Animator::UpdateAll(float dt) {
-    // Event handlers may disable or destroy animators: walk a snapshot and re-check each.
-    static std::vector<Ref<Animator>> snapshot;
-    snapshot.clear();
-    for (Animator* a : Live()) snapshot.emplace_back(a);
-    for (auto& ref : snapshot)
-        if (Animator* a = ref.Get(); a && a->isActiveAndEnabled()) a->Advance(dt);
+    // Event handlers may disable or destroy animators: walk a snapshot and re-check each. A
+    // destroyed one's memory lasts until the end of the frame.
+    static std::vector<Animator*> snapshot;
+    snapshot.assign(Live().begin(), Live().end());
+    for (Animator* a : snapshot)
+        if (a->isActiveAndEnabled()) a->Advance(dt);
 }
 
 void Animator::Advance(float dt) {

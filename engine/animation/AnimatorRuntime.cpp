@@ -100,8 +100,10 @@ bool AnimatorRuntime::Deliver(const AnimationClipEvent& event, const EventSink& 
 
 void AnimatorRuntime::Update(float dt, const EventSink& deliver) {
     if (!enabled || _state < 0) return;
-    // A handler may rebind to another controller: keep this one alive for the rest of the step.
-    std::shared_ptr<const AnimatorControllerAsset> controller = _controller;
+    // A handler may rebind to another controller: once one is about to run, this one is kept alive
+    // for the rest of the step (the event's name it hears lives in it). Until then none has run.
+    const AnimatorControllerAsset* controller = _controller.get();
+    std::shared_ptr<const AnimatorControllerAsset> keep;
     const std::uint32_t generation = _generation;
 
     TakeTriggerTransitions();
@@ -115,7 +117,8 @@ void AnimatorRuntime::Update(float dt, const EventSink& deliver) {
         const double to = from + remaining * state.speed;
 
         if (state.loop && state.events.empty()) {
-            double loops = std::floor(to / length);
+            // Within the first loop the quotient's floor is 0: the division is not needed.
+            double loops = to >= 0.0 && to < length ? 0.0 : std::floor(to / length);
             _loops += static_cast<std::int64_t>(loops);
             _clipTime = to - loops * length;
             _atEntry = false;
@@ -127,6 +130,7 @@ void AnimatorRuntime::Update(float dt, const EventSink& deliver) {
         for (const AnimationClipEvent& event : state.events) {
             if (event.time > windowEnd) break;
             if (event.time > from || (_atEntry && event.time == from)) {
+                if (!keep) keep = _controller;
                 if (!Deliver(event, deliver, generation)) return;
             }
         }

@@ -210,6 +210,7 @@ void Engine::Step() {
     RunHooks(FramePhase::Navigation);
     RunHooks(FramePhase::Animation);
     ForEachComponent(LATE_UPDATE_CALLERS, [](Component* c) { c->OnLateUpdate(); });
+    RunHooks(FramePhase::LateUpdate);
     RunHooks(FramePhase::CameraBrain);
 
     RunHooks(FramePhase::EndOfFrame);

@@ -29,7 +29,8 @@ enum class FramePhase {
     Tweens,       // 6. tweens and delayed calls
     Navigation,   // 7. navigation agents move
     Animation,    // 8. animation controllers advance and deliver clip events
-    CameraBrain,  // 9. after the after-every-frame callbacks
+    LateUpdate,   // 9. after the after-every-frame callbacks: passes that run as one of them
+    CameraBrain,  // 9. then the camera brain
     EndOfFrame,   // 10. before deferred destruction and scene loads
 };
 
@@ -40,7 +41,8 @@ enum class FramePhase {
 //   1. input; 2. on start for active, unstarted components (activation order);
 //   3. physics steps owed by the physics clock (every-physics-step callbacks, then integration);
 //   4. every-frame callbacks (creation order); 5. routines resume (start order);
-//   6. tweens; 7. navigation; 8. animation; 9. after-every-frame callbacks, camera brain;
+//   6. tweens; 7. navigation; 8. animation; 9. after-every-frame callbacks, the late passes
+//   (FramePhase::LateUpdate), camera brain;
 //   10. deferred destruction, then asynchronous scene loads advance and may activate.
 //
 // Single-mode scene activation:

@@ -68,7 +68,8 @@ public:
     template <typename C, typename M>
         requires std::is_member_function_pointer_v<M>
     void Add(C* object, M member) {
-        Push(HandlerKey::Of(object, member), [object, member](Args... args) { (object->*member)(args...); });
+        // Called straight from the key: no closure to allocate, none to fetch at each raise.
+        Writable().push_back(Entry{HandlerKey::Of(object, member), &InvokeMember<C, M>, {}});
     }
     template <typename C, typename M>
         requires std::is_member_function_pointer_v<M>
@@ -82,7 +83,13 @@ public:
     void Raise(Args... args) const {
         std::shared_ptr<const List> snapshot = _list;
         if (!snapshot || snapshot->empty()) return;
-        for (const Entry& e : *snapshot) Guarded("event handler", [&] { e.fn(args...); });
+        for (const Entry& e : *snapshot)
+            Guarded("event handler", [&] {
+                if (e.invoke)
+                    e.invoke(e.key, args...);
+                else
+                    e.fn(args...);
+            });
     }
 
     bool HasHandlers() const { return _list && !_list->empty(); }
@@ -90,10 +97,19 @@ public:
     void Clear() { _list.reset(); }
 
 private:
+    using Invoke = void (*)(const HandlerKey&, Args...);
     struct Entry {
         HandlerKey key;
+        Invoke invoke = nullptr;  // a member handler's; a token handler has fn
         Function fn;
     };
+
+    template <typename C, typename M>
+    static void InvokeMember(const HandlerKey& key, Args... args) {
+        M member;
+        std::memcpy(&member, key.function.data(), sizeof(M));
+        (static_cast<C*>(const_cast<void*>(key.object))->*member)(args...);
+    }
     using List = std::vector<Entry>;
 
     List& Writable() {
@@ -103,7 +119,7 @@ private:
             _list = std::make_shared<List>(*_list);
         return *_list;
     }
-    void Push(const HandlerKey& key, Function fn) { Writable().push_back(Entry{key, std::move(fn)}); }
+    void Push(const HandlerKey& key, Function fn) { Writable().push_back(Entry{key, nullptr, std::move(fn)}); }
     void Erase(const HandlerKey& key) {
         if (!_list) return;
         for (auto it = _list->rbegin(); it != _list->rend(); ++it) {

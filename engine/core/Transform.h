@@ -79,6 +79,15 @@ public:
     Transform* Find(std::string_view childName) const;
     bool IsChildOf(const Transform* other) const;
 
+    // Sets (*marks)[slot] to 1 whenever this transform's world rotation or scale may have changed:
+    // its own rotation, scale or parent was set, or an ancestor's. Lets a follower skip a frame's
+    // work without reading the transform. One watch at a time; marks must outlive the watch.
+    void Watch(std::vector<std::uint8_t>* marks, std::uint32_t slot) {
+        _marks = marks;
+        _markSlot = slot;
+    }
+    void Unwatch() { _marks = nullptr; }
+
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -99,6 +108,8 @@ private:
     static constexpr std::uint8_t SCALED = POSITION | SCALE | MATRIX;
     static constexpr std::uint8_t ALL = POSITION | ROTATION | SCALE | MATRIX;
     void Invalidate(std::uint8_t what) {
+        // Before the early stop: a watched transform already stale must still be told.
+        if (_marks && (what & (ROTATION | SCALE))) (*_marks)[_markSlot] = 1;
         if ((_stale & what) != what || (_stale & POSITION_BELOW)) InvalidateTree(what);
     }
     void InvalidateTree(std::uint8_t what);
@@ -117,6 +128,8 @@ private:
     glm::vec3 _localScale{1.0f};
 
     mutable std::uint8_t _stale = ALL;
+    std::uint32_t _markSlot = 0;
+    std::vector<std::uint8_t>* _marks = nullptr;
     mutable glm::vec3 _worldPosition{0.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 _worldScale{1.0f};

@@ -13,7 +13,7 @@ void Joint::OnDisable() { Physics::Remove(this); }
 
 Rigidbody* Joint::HeldBody() const {
     Rigidbody* body = gameObject()->GetComponent<Rigidbody>();
-    if (!body || body->isKinematic || !body->isActiveAndEnabled()) return nullptr;
+    if (!body || body->isKinematic() || !body->isActiveAndEnabled()) return nullptr;
     Rigidbody* other = connectedBody.Get();
     if (!other || !other->isActiveAndEnabled()) return nullptr;
     return body;

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -17,7 +18,11 @@ namespace {
 struct World {
     PhysicsSettings settings;
     std::vector<Collider*> colliders;
-    std::vector<Rigidbody*> bodies;
+    // The enabled bodies the step integrates, in the order they were enabled: the moving ones,
+    // and one made kinematic since the last step, whose owed forces that step drops. Kinematic
+    // bodies owe nothing otherwise, so the step leaves them out.
+    std::vector<Rigidbody*> moving;
+    std::uint64_t enabledCount = 0;
     std::vector<Joint*> joints;
 };
 
@@ -73,14 +78,38 @@ void Physics::Simulate(float dt) {
     if (dt <= 0.0f) return;
     World& w = TheWorld();
     for (Joint* j : w.joints) j->Anchor();
-    for (Rigidbody* b : w.bodies) b->Integrate(dt, w.settings);
+    for (Rigidbody* b : w.moving) b->Integrate(dt, w.settings);
+    std::erase_if(w.moving, [](Rigidbody* b) {
+        if (!b->_isKinematic) return false;
+        b->_stepped = false;
+        return true;
+    });
     for (Joint* j : w.joints) j->Hold();
 }
 
 void Physics::Add(Collider* c) { AddUnique(TheWorld().colliders, c); }
 void Physics::Remove(Collider* c) { Erase(TheWorld().colliders, c); }
-void Physics::Add(Rigidbody* b) { AddUnique(TheWorld().bodies, b); }
-void Physics::Remove(Rigidbody* b) { Erase(TheWorld().bodies, b); }
+void Physics::Add(Rigidbody* b) {
+    if (b->_enabledOrder) return;
+    b->_enabledOrder = ++TheWorld().enabledCount;
+    if (!b->_isKinematic) Moves(b);
+}
+
+void Physics::Moves(Rigidbody* b) {
+    if (b->_stepped || !b->_enabledOrder) return;
+    std::vector<Rigidbody*>& moving = TheWorld().moving;
+    const auto at = std::lower_bound(moving.begin(), moving.end(), b, [](const Rigidbody* x, const Rigidbody* y) {
+        return x->_enabledOrder < y->_enabledOrder;
+    });
+    moving.insert(at, b);
+    b->_stepped = true;
+}
+
+void Physics::Remove(Rigidbody* b) {
+    if (b->_stepped) Erase(TheWorld().moving, b);
+    b->_stepped = false;
+    b->_enabledOrder = 0;
+}
 void Physics::Add(Joint* j) { AddUnique(TheWorld().joints, j); }
 void Physics::Remove(Joint* j) { Erase(TheWorld().joints, j); }
 

@@ -49,6 +49,7 @@ private:
     static void Remove(Collider* c);
     static void Add(Rigidbody* b);
     static void Remove(Rigidbody* b);
+    static void Moves(Rigidbody* b);  // an enabled body stopped being kinematic
     static void Add(Joint* j);
     static void Remove(Joint* j);
 };

@@ -26,8 +26,13 @@ const char* ToString(ForceMode mode) {
     return "Unknown";
 }
 
+void Rigidbody::SetKinematic(bool kinematic) {
+    _isKinematic = kinematic;
+    if (!kinematic) Physics::Moves(this);
+}
+
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
-    if (isKinematic || !isActiveAndEnabled()) return;
+    if (_isKinematic || !isActiveAndEnabled()) return;
     const float m = std::max(mass, MIN_MASS);
     switch (mode) {
         case ForceMode::Force: _acceleration += force / m; break;
@@ -38,7 +43,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
-    if (isKinematic || !isActiveAndEnabled()) return;
+    if (_isKinematic || !isActiveAndEnabled()) return;
     const float i = std::max(inertia, MIN_MASS);
     switch (mode) {
         case ForceMode::Force: _angularAcceleration += torque / i; break;
@@ -60,7 +65,7 @@ void Rigidbody::Integrate(float dt, const PhysicsSettings& settings) {
     const glm::vec3 angularAcceleration = _angularAcceleration;
     _acceleration = glm::vec3(0.0f);
     _angularAcceleration = glm::vec3(0.0f);
-    if (isKinematic || !isActiveAndEnabled()) return;
+    if (_isKinematic || !isActiveAndEnabled()) return;
 
     // Semi-implicit Euler: speeds first, then the pose moves by the new speeds.
     velocity += acceleration * dt;

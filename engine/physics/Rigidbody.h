@@ -5,6 +5,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
+
 namespace eng {
 
 struct PhysicsSettings;
@@ -20,9 +22,13 @@ public:
     float drag = 0.0f;         // share of the speed lost per second
     float angularDrag = 0.05f; // share of the turning speed lost per second
     bool useGravity = true;
-    bool isKinematic = false;
     glm::vec3 velocity{0.0f};         // world units per second
     glm::vec3 angularVelocity{0.0f};  // radians per second about a world axis
+
+    bool isKinematic() const { return _isKinematic; }
+    // Forces owed when it turns kinematic are dropped at the next physics step, as a kinematic
+    // body's always are.
+    void SetKinematic(bool kinematic);
 
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
@@ -37,6 +43,9 @@ private:
     // Force and Acceleration modes, as accelerations owed to the next step.
     glm::vec3 _acceleration{0.0f};
     glm::vec3 _angularAcceleration{0.0f};
+    bool _isKinematic = false;
+    bool _stepped = false;             // in the physics step's list
+    std::uint64_t _enabledOrder = 0;   // when it was enabled, among the bodies; 0 while it is not
 };
 
 }  // namespace eng

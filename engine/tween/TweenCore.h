@@ -96,6 +96,7 @@ public:
     bool killReported = false;     // onKill has run
     bool hasOnUpdate = false;
     bool hasLiveness = false;
+    bool queued = false;  // in the manager's list of tweens to collect
 
     DriverRoom driverRoom;
 

@@ -6,6 +6,7 @@
 #include "engine/tween/TweenDriver.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -95,8 +96,8 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     // Tweens created during this step are appended beyond `count` and first move at the next Update.
     size_t count = _order.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenCore& core = *_order[i];
-        if (IsListed(core)) Advance(core, core.unscaled ? unscaledDt : scaledDt);
+        TweenCore* core = _order[i].core;
+        if (core && IsListed(*core)) Advance(*core, core->unscaled ? unscaledDt : scaledDt);
     }
     --_lockDepth;
     _updating = false;
@@ -105,7 +106,7 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
 
 void TweenManager::Advance(TweenCore& core, float dt) {
     core.Step(dt);
-    if (!core.IsLive()) _needsCollect = true;
+    if (!core.IsLive()) QueueCollect(core);
     if (core.killed && !core.completed) ReportKill(core);
 }
 
@@ -145,10 +146,10 @@ int TweenManager::KillAll(bool complete) {
     ++_lockDepth;
     size_t count = _order.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenCore& core = *_order[i];
-        if (!IsListed(core)) continue;
+        TweenCore* core = _order[i].core;
+        if (!core || !IsListed(*core)) continue;
         ++killed;
-        KillCore(core, complete);
+        KillCore(*core, complete);
     }
     --_lockDepth;
     Collect();
@@ -170,7 +171,9 @@ void TweenManager::KillOne(TweenCore& core, bool complete) {
 
 void TweenManager::KillCore(TweenCore& core, bool complete) {
     if (!core.IsLive()) return;
-    _needsCollect = true;
+    // A nested tween is no longer in _order: its sequence releases it. A busy one is listed while
+    // still live; it ends when its step returns, before any Collect can run.
+    if (!core.parent) QueueCollect(core);
     if (complete && core.busy) {
         // Its step is running further up the stack: it completes as soon as that step returns.
         core.pendingComplete = true;
@@ -193,8 +196,8 @@ int TweenManager::CountByTag(const void* tagOrTarget) const {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(
-        std::count_if(_order.begin(), _order.end(), [&](const TweenCore* core) { return IsListed(*core); }));
+    return static_cast<int>(std::count_if(_order.begin(), _order.end(),
+                                          [&](const Listed& place) { return place.core && IsListed(*place.core); }));
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
@@ -206,7 +209,7 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     _pool.reserve(total);
     _free.reserve(total);
     _freeSequences.reserve(total);
-    _order.reserve(total);
+    _toCollect.reserve(total);
     ReserveKeys();
     // Made up front, so that a game running within its capacity never allocates one.
     if (_pool.size() < total) Grow(total - _pool.size());
@@ -222,6 +225,10 @@ void TweenManager::Grow(size_t count) {
     }
     _blocks.push_back(std::move(block));
     for (size_t i = count; i-- > 0;) _free.push_back(first + static_cast<uint32_t>(i));
+    _toCollect.reserve(_pool.capacity());  // each core is listed at most once
+    // At most as many holes as tweens after a Collect, and each core is listed once: twice the
+    // pool's tweens never overflow.
+    _order.reserve(2 * _pool.capacity());
     ReserveKeys();
 }
 
@@ -253,7 +260,7 @@ TweenCore& TweenManager::Allocate(bool sequence) {
     core.kind = sequence ? TweenCore::Kind::Sequence : TweenCore::Kind::Tween;
     core.ease = _defaultEase;
     core.unscaled = _defaultUnscaled;
-    _order.push_back(&core);
+    _order.push_back({&core, core.serial});
 
     if (sequence) {
         if (++_liveSequences > _sequenceCapacity && !_warnedSequences) {
@@ -285,7 +292,7 @@ bool TweenManager::Adopt(TweenCore& sequence, TweenCore& child, const char* oper
         child.loops = 1;
     }
     child.parent = &sequence;
-    _needsCollect = true;  // it leaves the top-level list
+    QueueCollect(child);  // it leaves the top-level list
     return true;
 }
 
@@ -302,13 +309,40 @@ void TweenManager::ReleaseCore(TweenCore& core) {
     (sequence ? _freeSequences : _free).push_back(core.slot);
 }
 
+// Kept out of line: the step loop it is called from stays small.
+[[gnu::noinline]] void TweenManager::QueueCollect(TweenCore& core) {
+    if (core.queued) return;
+    core.queued = true;
+    _toCollect.push_back(&core);
+}
+
 void TweenManager::Collect() {
     // Never while a step or a completing kill runs: the callbacks being run live in these cores.
-    if (_lockDepth > 0 || !_needsCollect) return;
-    _needsCollect = false;
-    for (TweenCore* core : _order)
+    if (_lockDepth > 0 || _toCollect.empty()) return;
+    // Released in creation order, the order of _order: it decides which slots the next tweens take.
+    std::sort(_toCollect.begin(), _toCollect.end(),
+              [](const TweenCore* a, const TweenCore* b) { return a->serial < b->serial; });
+    for (TweenCore* core : _toCollect)
         if (core->inUse && !core->parent && !core->IsLive()) ReleaseCore(*core);
-    std::erase_if(_order, [](const TweenCore* core) { return !core->inUse || core->parent; });
+    // What leaves _order: the released (nested ones with their sequence too) and the nested. A
+    // listed tween still live on its own stays, to be listed again when it ends. Its place becomes
+    // a hole, so that the other tweens are not read or moved; a released core keeps its serial.
+    auto from = _order.begin();
+    for (TweenCore* core : _toCollect) {
+        core->queued = false;
+        if (core->inUse && !core->parent) continue;
+        from = std::lower_bound(from, _order.end(), core->serial,
+                                [](const Listed& place, uint64_t serial) { return place.serial < serial; });
+        assert(from != _order.end() && from->core == core);
+        from->core = nullptr;
+        ++_orderHoles;
+    }
+    _toCollect.clear();
+    // A pass over the places alone, once per as many tweens leaving as are left.
+    if (2 * _orderHoles > _order.size()) {
+        std::erase_if(_order, [](const Listed& place) { return !place.core; });
+        _orderHoles = 0;
+    }
 }
 
 void TweenManager::SetKeys(TweenCore& core, const void* id, const void* target) {

@@ -107,7 +107,10 @@ private:
     // Runs a killed top-level tween's on-kill, once.
     void ReportKill(detail::TweenCore& core);
     void ReleaseCore(detail::TweenCore& core);
-    // Frees killed and completed tweens once no step or kill is running.
+    // Lists a top-level tween that stopped being live or got a parent, once, for the next Collect.
+    void QueueCollect(detail::TweenCore& core);
+    // Frees the listed tweens that are killed or completed, and takes those and the nested ones
+    // out of _order, once no step or kill is running.
     void Collect();
     bool IsListed(const detail::TweenCore& core) const;
 
@@ -137,13 +140,22 @@ private:
     std::vector<detail::TweenCore*> _pool;                       // by slot
     std::vector<uint32_t> _free;                            // released tween slots
     std::vector<uint32_t> _freeSequences;                   // released sequence slots
-    std::vector<detail::TweenCore*> _order;  // top-level tweens in creation order
+    // A place in _order. Its serial stays when its tween leaves, so that _order stays sorted by
+    // serial and a leaving tween's place is found by a binary search that reads no tween.
+    struct Listed {
+        detail::TweenCore* core = nullptr;  // none once its tween left
+        uint64_t serial = 0;
+    };
+    std::vector<Listed> _order;  // top-level tweens in creation order, and the places of those that left
+    size_t _orderHoles = 0;      // places left; closed up once they are half of _order
+    // Tweens of _order that ended or were nested since the last Collect: it costs what they cost,
+    // not what _order holds. Each is listed once, so it never outgrows the pool it is reserved with.
+    std::vector<detail::TweenCore*> _toCollect;
     std::vector<KeyList> _keys;              // a power of two in size
     size_t _keyCount = 0;
     uint64_t _nextSerial = 1;
     int _lockDepth = 0;
     bool _updating = false;
-    bool _needsCollect = false;
     bool _dropping = false;  // DropAll is under way: kills are not reported
 
     int _tweenCapacity = DEFAULT_TWEEN_CAPACITY;

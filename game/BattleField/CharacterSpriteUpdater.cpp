@@ -1,5 +1,6 @@
 #include "BattleField/CharacterSpriteUpdater.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 
@@ -7,19 +8,162 @@
 #include <glm/vec2.hpp>
 
 #include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+constexpr std::uint32_t NO_SLOT = std::numeric_limits<std::uint32_t>::max();
+}  // namespace
+
+// The running engine's sprites in the order of addition, with a mark each: set by the sprite's
+// transform when what the sprite follows may have changed, and by the sprite itself. The pass
+// visits the marked ones only.
+class SpriteFollowers {
+public:
+    // The running engine's, its pass installed with the first sprite.
+    static SpriteFollowers& Current() {
+        if (eng::Engine::HasCurrent())
+            eng::Engine::Current().InstallOnce(&g_installKey, [](eng::Engine& e) {
+                g_followers._sprites.clear();
+                g_followers._marks.clear();
+                g_followers._removed = 0;
+                e.AddFrameHook(eng::FramePhase::LateUpdate, [] { g_followers.Pass(); });
+            });
+        return g_followers;
+    }
+    // Without installing: for a sprite going away, perhaps with its engine.
+    static SpriteFollowers& Installed() { return g_followers; }
+
+    std::uint32_t Add(CharacterSpriteUpdater* sprite) {
+        _sprites.push_back(sprite);
+        _marks.push_back(0);
+        return static_cast<std::uint32_t>(_sprites.size() - 1);
+    }
+    bool Holds(const CharacterSpriteUpdater* sprite) const {
+        return sprite->_slot < _sprites.size() && _sprites[sprite->_slot] == sprite;
+    }
+    void Remove(const CharacterSpriteUpdater* sprite) {
+        if (!Holds(sprite)) return;
+        _sprites[sprite->_slot] = nullptr;
+        _marks[sprite->_slot] = 0;
+        ++_removed;
+    }
+    void Mark(const CharacterSpriteUpdater* sprite) {
+        if (Holds(sprite)) _marks[sprite->_slot] = 1;
+    }
+    std::vector<std::uint8_t>* marks() { return &_marks; }
+
+private:
+    static constexpr std::size_t MIN_COMPACTION = 64;
+
+    void Pass() {
+        // Sprites added during the pass have not started: the bound can stay fixed.
+        const std::size_t n = _sprites.size();
+        std::size_t i = 0;
+        while (i < n) {
+            // Eight marks at a time: most are clear.
+            if (i + 8 <= n) {
+                std::uint64_t word;
+                std::memcpy(&word, &_marks[i], sizeof word);
+                if (word == 0) {
+                    i += 8;
+                    continue;
+                }
+            }
+            if (_marks[i]) {
+                CharacterSpriteUpdater* sprite = _sprites[i];
+                _marks[i] = 0;
+                // A sprite out of the pass (not started, inactive, disabled) is marked again when it
+                // comes back.
+                if (sprite && sprite->_transform && sprite->isActiveAndEnabled())
+                    _marks[i] = sprite->FollowBone() ? 1 : 0;  // its own writes do not count
+            }
+            ++i;
+        }
+        if (_removed >= MIN_COMPACTION && _removed * 2 > _sprites.size()) Compact();
+    }
+
+    // Closes up the removed sprites' places, keeping the order.
+    void Compact() {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _sprites.size(); ++i) {
+            CharacterSpriteUpdater* sprite = _sprites[i];
+            if (!sprite) continue;
+            _sprites[kept] = sprite;
+            _marks[kept] = _marks[i];
+            sprite->_slot = static_cast<std::uint32_t>(kept);
+            if (sprite->_watching) sprite->_transform->Watch(&_marks, sprite->_slot);
+            ++kept;
+        }
+        _sprites.resize(kept);
+        _marks.resize(kept);
+        _removed = 0;
+    }
+
+    static inline int g_installKey = 0;
+    static SpriteFollowers g_followers;
+
+    std::vector<CharacterSpriteUpdater*> _sprites;
+    std::vector<std::uint8_t> _marks;
+    std::size_t _removed = 0;
+};
+
+SpriteFollowers SpriteFollowers::g_followers;
 
 CharacterSpriteUpdater::CharacterSpriteUpdater(const Settings& settings)
-    : boneDirection(settings.boneDirection),
-      planeDirection(settings.planeDirection),
-      isLookAtCameraMode(settings.isLookAtCameraMode),
+    : _boneDirection(settings.boneDirection),
+      _planeDirection(settings.planeDirection),
+      _isLookAtCameraMode(settings.isLookAtCameraMode),
+      _slot(eng::Engine::HasCurrent() ? SpriteFollowers::Current().Add(this) : NO_SLOT),
       _flipX(settings.flipX),
       _flipY(settings.flipY),
       _flipZ(settings.flipZ) {}
+
+CharacterSpriteUpdater::~CharacterSpriteUpdater() {
+    if (_watching) _transform->Unwatch();
+    SpriteFollowers::Installed().Remove(this);
+}
+
+void CharacterSpriteUpdater::MarkChanged() { SpriteFollowers::Installed().Mark(this); }
+
+void CharacterSpriteUpdater::SetBoneDirection(Direction d) {
+    _boneDirection = d;
+    MarkChanged();
+}
+
+void CharacterSpriteUpdater::SetPlaneDirection(Direction d) {
+    _planeDirection = d;
+    MarkChanged();
+}
+
+void CharacterSpriteUpdater::SetLookAtCameraMode(bool mode) {
+    _isLookAtCameraMode = mode;
+    MarkChanged();
+}
+
+void CharacterSpriteUpdater::Watch() {
+    if (!_transform || _watching || !SpriteFollowers::Installed().Holds(this)) return;
+    _transform->Watch(SpriteFollowers::Installed().marks(), _slot);
+    _watching = true;
+}
+
+void CharacterSpriteUpdater::OnEnable() {
+    Watch();  // from the second enabling on; the first watches at start
+    MarkChanged();
+}
 
 void CharacterSpriteUpdater::OnStart() {
     _transform = &transform();
     _parentBone = _transform->parent();
     _baseScale = _transform->localScale();
+    Watch();
+    MarkChanged();
+}
+
+void CharacterSpriteUpdater::OnDisable() {
+    if (!_watching) return;
+    _transform->Unwatch();
+    _watching = false;
 }
 
 namespace {
@@ -104,28 +248,28 @@ bool SameBits(const T& a, const T& b) {
 
 }  // namespace
 
-void CharacterSpriteUpdater::OnLateUpdate() {
-    if (!_transform) return;
-    if (isLookAtCameraMode) {
+bool CharacterSpriteUpdater::FollowBone() {
+    if (!_transform) return false;
+    if (_isLookAtCameraMode) {
         _transform->SetRotation(eng::LookRotation(eng::WORLD_FORWARD, _transform->up()));
-        return;
+        return true;
     }
-    if (!_parentBone) return;
+    if (!_parentBone) return false;
 
     // The bone's world rotation is read once: walking the parent chain is most of the cost.
     const glm::quat boneRotation = _parentBone->rotation();
     const bool onBone = _transform->parent() == _parentBone;
-    if (_last.valid && onBone && SameBits(boneRotation, _last.bone) && boneDirection == _last.boneDirection &&
-        planeDirection == _last.planeDirection && SameBits(_transform->localRotation(), _last.local) &&
+    if (_last.valid && onBone && SameBits(boneRotation, _last.bone) && _boneDirection == _last.boneDirection &&
+        _planeDirection == _last.planeDirection && SameBits(_transform->localRotation(), _last.local) &&
         SameBits(_transform->localScale(), _last.scale))
-        return;
-    const glm::vec2 onScreen = ScreenAxisOf(boneRotation, boneDirection);
+        return false;
+    const glm::vec2 onScreen = ScreenAxisOf(boneRotation, _boneDirection);
     const float length = glm::length(onScreen);
     const glm::vec2 direction = length > MIN_BONE_LENGTH ? onScreen * (1.0f / length) : glm::vec2(0.0f);
     // The world rotation SetAxix would give, up to its length (normalized once, below).
     glm::quat rotation = eng::IDENTITY_ROTATION;
     bool aligned = true;
-    switch (planeDirection) {
+    switch (_planeDirection) {
         case Direction::posX:
         case Direction::negX:
             if (direction != glm::vec2(0.0f)) rotation = FromScreenAxis(true, direction);
@@ -151,7 +295,7 @@ void CharacterSpriteUpdater::OnLateUpdate() {
     }
 
     glm::vec3 scale = _baseScale;
-    switch (planeDirection) {
+    switch (_planeDirection) {
         case Direction::posX:
         case Direction::negX: scale.x *= length; break;
         case Direction::posY:
@@ -168,9 +312,10 @@ void CharacterSpriteUpdater::OnLateUpdate() {
 
     // Only an aligned pass on the bone is a function of the bone's rotation alone.
     _last.valid = aligned && onBone;
-    _last.boneDirection = boneDirection;
-    _last.planeDirection = planeDirection;
+    _last.boneDirection = _boneDirection;
+    _last.planeDirection = _planeDirection;
     _last.bone = boneRotation;
     _last.local = local;
     _last.scale = scale;
+    return !_last.valid;
 }

@@ -346,7 +346,7 @@ void EnemyView::DropEnemyParts() {
             eng::LogError("Ragdoll part {0} has no template to copy", part->gameObject()->name);
         } else if (eng::SceneObject* copy = engine.Instantiate(copyTemplate, position, rotation, nullptr)) {
             if (auto* updater = copy->GetComponentInChildren<CharacterSpriteUpdater>(true))
-                updater->isLookAtCameraMode = true;
+                updater->SetLookAtCameraMode(true);
             else
                 eng::LogError("Ragdoll copy {0} has no CharacterSpriteUpdater", copy->name);
             copy->transform().SetLocalScale(partTransform.localScale() * RAGDOLL_SCALE);
@@ -356,7 +356,7 @@ void EnemyView::DropEnemyParts() {
             const float ty = rng.Range(-1.0f, 1.0f);
             const float tz = rng.Range(-1.0f, 1.0f);
             if (auto* body = copy->GetComponent<eng::Rigidbody>()) {
-                body->isKinematic = false;
+                body->SetKinematic(false);
                 body->AddForce(force, eng::ForceMode::Impulse);
                 body->AddTorque(glm::vec3(tx, ty, tz), eng::ForceMode::Impulse);
             } else {

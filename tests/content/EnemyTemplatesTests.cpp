@@ -56,6 +56,6 @@ TEST_F(EnemyTemplatesTest, AShippedEnemyShootsBlinksAndFallsApartIntoFacingParts
     enemy->TakeDamage(1000, true);
     auto loose = E().FindObjectsOfType<CharacterSpriteUpdater>();
     ASSERT_EQ(loose.size(), 6u);  // the six parts' copies; the parts themselves are hidden
-    for (auto* part : loose) EXPECT_TRUE(part->isLookAtCameraMode);
+    for (auto* part : loose) EXPECT_TRUE(part->isLookAtCameraMode());
     EXPECT_EQ(enemy->CurrentState(), WarriorState::Dead);
 }

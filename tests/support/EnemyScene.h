@@ -81,7 +81,7 @@ protected:
 
         partTemplate = eng::Template::Make("Part", [] {
             auto* o = eng::Engine::Current().CreateObject("PartCopy");
-            o->AddComponent<eng::Rigidbody>()->isKinematic = true;
+            o->AddComponent<eng::Rigidbody>()->SetKinematic(true);
             o->AddComponent<CharacterSpriteUpdater>();
             return o;
         });
@@ -143,7 +143,7 @@ private:
             auto* part = e.CreateObject("Part", &body->transform());
             part->transform().SetLocalPosition({0.0f, 0.5f + i, 0.0f});
             part->transform().SetLocalScale(glm::vec3(1.0f + i));
-            part->AddComponent<eng::Rigidbody>()->isKinematic = true;
+            part->AddComponent<eng::Rigidbody>()->SetKinematic(true);
             part->AddComponent<RagdollPart>(partTemplate.get());
             part->AddComponent<CharacterSpriteUpdater>();
         }

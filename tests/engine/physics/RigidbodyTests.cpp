@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(RigidbodyTest, HeldBodiesStayPut) {
         std::function<void(eng::Rigidbody*)> hold, release;
     };
     const Case cases[] = {
-        {"kinematic", [](auto* b) { b->isKinematic = true; }, [](auto* b) { b->isKinematic = false; }},
+        {"kinematic", [](auto* b) { b->SetKinematic(true); }, [](auto* b) { b->SetKinematic(false); }},
         {"object inactive", [](auto* b) { b->gameObject()->SetActive(false); },
          [](auto* b) { b->gameObject()->SetActive(true); }},
         {"component disabled", [](auto* b) { b->SetEnabled(false); }, [](auto* b) { b->SetEnabled(true); }},
@@ -124,11 +125,37 @@ TEST_F(RigidbodyTest, HeldBodiesStayPut) {
     }
     // A kinematic body ignores impulses too.
     auto* k = Body(vec3(0));
-    k->isKinematic = true;
+    k->SetKinematic(true);
     k->AddForce({1, 0, 0}, eng::ForceMode::Impulse);
     k->AddTorque({1, 0, 0}, eng::ForceMode::VelocityChange);
     EXPECT_TRUE(Near(k->velocity, vec3(0)));
     EXPECT_TRUE(Near(k->angularVelocity, vec3(0)));
+}
+
+// Forces owed to the next step are dropped if the body is kinematic when the step comes, and only
+// then, however often it was switched before.
+TEST_F(RigidbodyTest, ForcesOwedWhenMadeKinematicAreDroppedByTheNextStep) {
+    struct Case {
+        const char* name;
+        std::vector<bool> switches;  // SetKinematic calls between the push and the step
+        bool pushed;
+    };
+    for (const Case& c : {Case{"made kinematic", {true}, false}, Case{"made kinematic and back", {true, false}, true},
+                          Case{"back and forth twice", {true, false, true, false}, true}}) {
+        SCOPED_TRACE(c.name);
+        auto* b = Body(vec3(0));
+        E().Step();
+        b->AddForce({0, 0, 100}, eng::ForceMode::Force);
+        for (bool k : c.switches) b->SetKinematic(k);
+        E().Step();
+        b->SetKinematic(false);
+        E().Step();
+        if (c.pushed)
+            EXPECT_GT(b->transform().position().z, 0.0f);
+        else
+            EXPECT_NEAR(b->transform().position().z, 0.0f, TOL);
+        E().Destroy(b->gameObject());
+    }
 }
 
 TEST_F(RigidbodyTest, FallingBodiesRestOnTheGroundPlaneUnlessItIsOff) {
@@ -156,7 +183,7 @@ TEST_F(RigidbodyTest, FallingBodiesRestOnTheGroundPlaneUnlessItIsOff) {
 
 TEST_F(RigidbodyTest, JointHoldsItsBodyToTheConnectedOneAndLetsGoWhenItIsInactive) {
     auto* anchor = Body({0, 2, 0});
-    anchor->isKinematic = true;
+    anchor->SetKinematic(true);
     auto* limb = Body({1, 2, 0}, /*gravity*/ true);
     auto* joint = limb->gameObject()->AddComponent<eng::Joint>();
     joint->connectedBody = anchor;

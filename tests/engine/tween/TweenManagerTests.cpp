@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -282,6 +284,58 @@ TEST_F(TweenManagerTest, OnKillReportsEachEndWithoutCompletionOnce) {
     EXPECT_EQ(m.ActiveCount(), 0);
     EXPECT_EQ(e, 1.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"tag", "handle", "liveness", "sequence"}));
+}
+
+// Every way of ending gives the tween's storage back at once, also when the lock of a running
+// step defers it: within capacity no warning comes, and a tween reusing it steps once a frame.
+TEST_F(TweenManagerTest, EveryWayOfEndingFreesTheTweenForTheNextOnes) {
+    int tag = 0;
+    float other = 0.0f;
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"completes", [&] { Linear(m, value, 1.0f, 0.25f); }},
+        {"killed by key",
+         [&] {
+             Linear(m, value, 1.0f, 1.0f).SetId(&tag);
+             m.Kill(&tag);
+         }},
+        {"completed by key",
+         [&] {
+             Linear(m, value, 1.0f, 1.0f).SetId(&tag);
+             m.Kill(&tag, true);
+         }},
+        {"killed by another's completion",
+         [&] {
+             eng::Tween victim = Linear(m, value, 1.0f, 1.0f);
+             Linear(m, other, 1.0f, 0.25f).OnComplete([victim]() mutable { victim.Kill(); });
+         }},
+        {"completing kill of itself while it steps",
+         [&] { Linear(m, value, 1.0f, 1.0f).SetId(&tag).OnUpdate([&] { m.Kill(&tag, true); }); }},
+        {"failed liveness check", [&] { Linear(m, value, 1.0f, 1.0f).SetLivenessCheck([] { return false; }); }},
+        {"nested in a sequence that completes", [&] { m.NewSequence().Append(Linear(m, value, 1.0f, 0.25f)); }},
+        {"nested in a sequence killed before its start",
+         [&] { m.NewSequence().Append(Linear(m, value, 1.0f, 0.25f)).Kill(); }},
+        {"KillAll from a callback",
+         [&] {
+             Linear(m, value, 1.0f, 1.0f);
+             Linear(m, other, 1.0f, 0.25f).OnComplete([&] { m.KillAll(); });
+         }},
+    };
+    eng::LogCapture capture;
+    m.SetCapacity(2, 1);
+    for (const auto& [name, end] : ways) {
+        SCOPED_TRACE(name);
+        for (int round = 0; round < 3; ++round) {
+            end();
+            Step();
+            ASSERT_EQ(m.ActiveCount(), 0);
+            float probe = 0.0f;
+            Linear(m, probe, 1.0f, 1.0f);
+            Step();
+            EXPECT_FLOAT_EQ(probe, 0.25f);
+            m.KillAll();
+        }
+    }
+    EXPECT_TRUE(capture.Texts(eng::LogLevel::Warning).empty());
 }
 
 TEST_F(TweenManagerTest, DelayedCallsFireOnceOnTheirClock) {

@@ -4,6 +4,9 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using Direction = CharacterSpriteUpdater::Direction;
@@ -76,7 +79,7 @@ TEST_F(CharacterSpriteUpdaterTest, FlipsTurnAboutXThenYThenZAfterTheAlignmentEve
 
 TEST_F(CharacterSpriteUpdaterTest, ALooseCopyKeepsFacingAlongWorldZWhileItTumbles) {
     auto* loose = E().CreateObject("Loose")->AddComponent<CharacterSpriteUpdater>();
-    loose->isLookAtCameraMode = true;
+    loose->SetLookAtCameraMode(true);
     loose->transform().SetRotation(eng::Euler(30, 50, 20));
     loose->transform().SetLocalScale(BASE_SCALE);
     for (int frame = 0; frame < 3; ++frame) {
@@ -149,4 +152,101 @@ TEST_F(CharacterSpriteUpdaterTest, RepeatsItsPoseOverOutsideChangesWhileTheBoneH
     E().Step();
     EXPECT_TRUE(Near(t.up(), eng::WORLD_UP));
     EXPECT_TRUE(Near(t.localScale(), {1.0f, 1.0f, 1.0f}));
+}
+
+// The pass visits only sprites whose inputs may have changed: after any change, a sprite must show
+// what a sprite made fresh in the changed situation shows.
+TEST_F(CharacterSpriteUpdaterTest, FollowsEveryChangeOfWhatItFollowsAsAFreshSpriteWould) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::SceneObject* root, CharacterSpriteUpdater* sprite)> change;
+        std::function<void()> before = [] {};  // before the sprite is added
+    };
+    std::vector<eng::SceneObject*> earlier;  // sprites added before it
+    auto turn = [](eng::SceneObject* root) { root->transform().SetLocalRotation(eng::Euler(20, 35, -70)); };
+    const Case cases[] = {
+        {"the bone's parent turns", [&](eng::SceneObject* root, CharacterSpriteUpdater*) { turn(root); }},
+        {"turned while disabled",
+         [&](eng::SceneObject* root, CharacterSpriteUpdater* sprite) {
+             sprite->SetEnabled(false);
+             turn(root);
+             E().Step();
+             sprite->SetEnabled(true);
+         }},
+        {"turned while inactive",
+         [&](eng::SceneObject* root, CharacterSpriteUpdater* sprite) {
+             sprite->gameObject()->SetActive(false);
+             turn(root);
+             E().Step();
+             sprite->gameObject()->SetActive(true);
+         }},
+        {"another axis followed",
+         [](eng::SceneObject*, CharacterSpriteUpdater* sprite) { sprite->SetBoneDirection(Direction::posX); }},
+        {"another axis laid",
+         [](eng::SceneObject*, CharacterSpriteUpdater* sprite) { sprite->SetPlaneDirection(Direction::negX); }},
+        {"after most sprites added before it went",
+         [&](eng::SceneObject* root, CharacterSpriteUpdater*) {
+             for (auto* o : earlier) eng::Destroy(o);
+             E().Step();  // their places close up
+             turn(root);
+         },
+         [&] {
+             for (int i = 0; i < 300; ++i)
+                 earlier.push_back(E().CreateObject("Earlier"));
+             for (auto* o : earlier) o->AddComponent<CharacterSpriteUpdater>();
+         }},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        auto* root = E().CreateObject("Root");
+        root->transform().SetLocalRotation(eng::Euler(0, 0, -90));
+        auto* boneObject = E().CreateObject("Bone", &root->transform());
+        boneObject->transform().SetLocalRotation(eng::Euler(-30, 0, 0));
+        auto* spriteObject = E().CreateObject("Sprite", &boneObject->transform());
+        spriteObject->transform().SetLocalScale(BASE_SCALE);
+        auto* sprite = spriteObject->AddComponent<CharacterSpriteUpdater>();
+        E().Step();
+        c.change(root, sprite);
+        E().Step();
+
+        CharacterSpriteUpdater::Settings fresh;
+        fresh.boneDirection = sprite->boneDirection();
+        fresh.planeDirection = sprite->planeDirection();
+        auto* reference = Make(boneObject->transform().rotation(), fresh);
+        E().Step();
+        const eng::Transform& got = sprite->transform();
+        const eng::Transform& want = reference->transform();
+        for (const glm::vec3& v : {eng::WORLD_RIGHT, eng::WORLD_UP, eng::WORLD_FORWARD})
+            EXPECT_TRUE(Near(got.rotation() * v, want.rotation() * v)) << c.name;
+        EXPECT_TRUE(Near(got.localScale(), want.localScale())) << c.name;
+    }
+}
+
+TEST_F(CharacterSpriteUpdaterTest, TurnsToFaceAlongWorldZOnceMadeALooseCopyAfterItStarted) {
+    auto* sprite = Make(eng::Euler(30, 50, 20));
+    E().Step();
+    sprite->SetLookAtCameraMode(true);
+    E().Step();
+    EXPECT_TRUE(Near(sprite->transform().forward(), eng::WORLD_FORWARD));
+}
+
+// A sprite on another sprite's transform follows that sprite's new pose within the same frame when
+// it was added after it, as the after-every-frame order has it.
+TEST_F(CharacterSpriteUpdaterTest, ASpriteOnAnEarlierSpriteFollowsItsPassInTheSameFrame) {
+    auto* outer = Make(eng::Euler(0, 0, -90));
+    auto* innerObject = E().CreateObject("Inner", &outer->transform());
+    innerObject->transform().SetLocalScale(BASE_SCALE);
+    CharacterSpriteUpdater::Settings s;
+    s.boneDirection = Direction::posX;
+    auto* inner = innerObject->AddComponent<CharacterSpriteUpdater>(s);
+    E().Step();
+    const glm::quat before = inner->transform().localRotation();
+    bone->transform().SetRotation(eng::Euler(-40, 10, 60));
+    E().Step();
+    const glm::quat after = inner->transform().localRotation();
+    EXPECT_NE(after, before);
+    const glm::vec3 scaled = inner->transform().localScale();
+    E().Step();
+    EXPECT_EQ(inner->transform().localRotation(), after);
+    EXPECT_EQ(inner->transform().localScale(), scaled);
 }

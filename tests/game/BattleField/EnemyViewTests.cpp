@@ -136,12 +136,12 @@ TEST_F(EnemyViewTest, AKillingBlowDiesOnceFlingingTheRagdollAndStoppingTheAgent)
     for (std::size_t i = 0; i < parts.size(); ++i) {
         EXPECT_FALSE(parts[i]->activeSelf());
         eng::SceneObject* copy = loose[i]->gameObject();
-        EXPECT_TRUE(loose[i]->isLookAtCameraMode);
+        EXPECT_TRUE(loose[i]->isLookAtCameraMode());
         EXPECT_EQ(copy->transform().parent(), nullptr);
         EXPECT_EQ(copy->transform().position(), parts[i]->transform().position());
         EXPECT_EQ(copy->transform().localScale(), parts[i]->transform().localScale() * 1.3f);
         auto* body = copy->GetComponent<eng::Rigidbody>();
-        EXPECT_FALSE(body->isKinematic);
+        EXPECT_FALSE(body->isKinematic());
         // An impulse of 4 to 8 on a unit mass, within 45 degrees of up-and-forward, and a spin.
         const float speed = glm::length(body->velocity);
         EXPECT_GE(speed, 4.0f);
