@@ -79,9 +79,12 @@ public:
     Transform* Find(std::string_view childName) const;
     bool IsChildOf(const Transform* other) const;
 
-    // Sets (*marks)[slot] to 1 whenever this transform's world rotation or scale may have changed:
-    // its own rotation, scale or parent was set, or an ancestor's. Lets a follower skip a frame's
-    // work without reading the transform. One watch at a time; marks must outlive the watch.
+    // Sets (*marks)[slot] to 1 when this transform's own rotation, scale or parent is set, and
+    // when an ancestor's rotation or scale change reaches it. Such a change reaches it while its
+    // parent's world value (rotation or scale) has been read since the parent last went stale: a
+    // follower that reads its parent's rotation on every pass hears every turn above it. Lets the
+    // follower skip a frame's work without reading the transform. One watch at a time; marks must
+    // outlive the watch.
     void Watch(std::vector<std::uint8_t>* marks, std::uint32_t slot) {
         _marks = marks;
         _markSlot = slot;

@@ -24,6 +24,13 @@ public:
     static SpriteFollowers& Current() {
         if (eng::Engine::HasCurrent())
             eng::Engine::Current().InstallOnce(&g_installKey, [](eng::Engine& e) {
+                // A new engine starts a new pass. Sprites still alive from another engine leave it,
+                // as their bodies leave physics, and their transforms stop marking the old places.
+                for (CharacterSpriteUpdater* sprite : g_followers._sprites)
+                    if (sprite && sprite->_watching) {
+                        sprite->_transform->Unwatch();
+                        sprite->_watching = false;
+                    }
                 g_followers._sprites.clear();
                 g_followers._marks.clear();
                 g_followers._removed = 0;
@@ -249,7 +256,6 @@ bool SameBits(const T& a, const T& b) {
 }  // namespace
 
 bool CharacterSpriteUpdater::FollowBone() {
-    if (!_transform) return false;
     if (_isLookAtCameraMode) {
         _transform->SetRotation(eng::LookRotation(eng::WORLD_FORWARD, _transform->up()));
         return true;

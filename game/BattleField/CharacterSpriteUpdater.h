@@ -58,12 +58,12 @@ public:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
-    // This sprite's share of the pass: lays it along its bone. True when the next frame must pass
-    // again whatever changes (a loose copy, a sprite off its bone).
-    bool FollowBone();
 
 private:
     friend class SpriteFollowers;
+    // This sprite's share of the pass, once started: lays it along its bone. True when the next
+    // frame must pass again whatever changes (a loose copy, a sprite off its bone).
+    bool FollowBone();
     void MarkChanged();
     void Watch();
 
